@@ -1,0 +1,36 @@
+#pragma once
+
+// The socket components' name lookups. They need no open socket and do not
+// touch the component's state: a component stays inactive throughout.
+
+#include <stdexcept>
+#include <string>
+
+namespace vcl {
+
+// The error the socket components raise; its message names the failed call.
+class ESocketError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TIpSocket {
+public:
+    // Host name of dotted address text, byte for byte as the resolver gives
+    // it. Empty when the text does not convert (INADDR_NONE, which includes
+    // "255.255.255.255"; the resolver is not asked) or has no name.
+    [[nodiscard]] std::string lookupHostName(const std::string& ipAddress) const;
+
+    // First address of a host name as "%d.%d.%d.%d". Empty text gives
+    // "0.0.0.0" and text beginning with a decimal digit is taken as an
+    // address: itself, unchanged, when it converts, else empty; neither asks
+    // the resolver. Empty when the resolver has no entry or no address.
+    [[nodiscard]] std::string lookupHostAddr(const std::string& hostName) const;
+
+    // Never true: the lookups are all the program uses a socket component for.
+    [[nodiscard]] bool active() const { return false; }
+};
+
+class TTcpServer : public TIpSocket { };
+
+} // namespace vcl

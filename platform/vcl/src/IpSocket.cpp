@@ -1,0 +1,42 @@
+#include "vcl/IpSocket.h"
+
+#include "winsock/winsock.h"
+
+#include <cstdio>
+
+namespace vcl {
+
+std::string TIpSocket::lookupHostName(const std::string& ipAddress) const
+{
+    std::string result;
+    const std::uint32_t address = winsock::inet_addr(ipAddress.c_str());
+    if (address == INADDR_NONE)
+        return result;
+    const winsock::hostent* entry
+        = winsock::gethostbyaddr(reinterpret_cast<const char*>(&address), sizeof address, AF_INET);
+    if (entry != nullptr && entry->h_name != nullptr)
+        result = entry->h_name;
+    return result;
+}
+
+std::string TIpSocket::lookupHostAddr(const std::string& hostName) const
+{
+    std::string result;
+    if (hostName.empty())
+        return "0.0.0.0";
+    if (hostName.front() >= '0' && hostName.front() <= '9') {
+        if (winsock::inet_addr(hostName.c_str()) != INADDR_NONE)
+            result = hostName;
+        return result;
+    }
+    const winsock::hostent* entry = winsock::gethostbyname(hostName.c_str());
+    if (entry == nullptr || entry->h_addr_list == nullptr || entry->h_addr_list[0] == nullptr)
+        return result;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(entry->h_addr_list[0]);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+    result = text;
+    return result;
+}
+
+} // namespace vcl
