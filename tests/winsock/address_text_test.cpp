@@ -127,6 +127,8 @@ TEST(AddressText, EndsAtTheFirstNul)
     EXPECT_EQ(winsock::inet_addr("1.2.3.4\0garbage"sv), networkValue("1.2.3.4"));
     EXPECT_EQ(winsock::inet_addr("1.2.3.\0" "4"sv), INADDR_NONE);
     EXPECT_EQ(winsock::inet_addr(""sv), INADDR_NONE);
+    EXPECT_EQ(winsock::inet_addr(" \0" "1.2.3.4"sv), networkValue("0.0.0.0")) << "a lone space";
+    EXPECT_EQ(winsock::inet_addr("  \0"sv), INADDR_NONE);
     EXPECT_EQ(winsock::inet_addr(static_cast<const char*>(nullptr)), INADDR_NONE);
 }
 

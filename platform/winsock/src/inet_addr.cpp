@@ -12,13 +12,12 @@ namespace {
 
 constexpr std::uint64_t kPartLimit = 0xFFFFFFFFU;
 
-// Reads the characters of the text; past its end, and at a NUL byte, it reads
-// NUL, so a text always ends there.
+// Reads the characters of the text; past its end it reads NUL, so a text
+// always ends there.
 class Cursor {
 public:
-    // The text stops at its first NUL, as a C string does.
     explicit Cursor(std::string_view text) noexcept
-        : text_(text.substr(0, text.find('\0')))
+        : text_(text)
     {
     }
 
@@ -96,6 +95,9 @@ std::optional<std::uint64_t> readPart(Cursor& in)
 
 std::optional<std::uint32_t> parse(std::string_view text)
 {
+    // The text stops at its first NUL, as a C string does.
+    text = text.substr(0, text.find('\0'));
+
     // A lone space means 0.0.0.0, as on the platform this conversion follows.
     if (text == " ")
         return 0;
