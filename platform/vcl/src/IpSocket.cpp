@@ -6,6 +6,11 @@
 
 namespace vcl {
 
+__attribute__((noinline)) void raiseSocketError(const char* message)
+{
+    throw ESocketError(message, __builtin_extract_return_addr(__builtin_return_address(0)));
+}
+
 std::string TIpSocket::lookupHostName(const std::string& ipAddress) const
 {
     std::string result;

@@ -19,7 +19,7 @@ void SocketModule::start()
     state_ = State::ended;
     winsock::WSAData data {};
     if (winsock::WSAStartup(winsock::makeWord(1, 1), &data) != 0)
-        throw ESocketError("WSAStartup");
+        raiseSocketError("WSAStartup");
     state_ = State::started;
 }
 
@@ -29,7 +29,7 @@ void SocketModule::stop()
         return;
     state_ = State::ended;
     if (winsock::WSACleanup() != 0)
-        throw ESocketError("WSACleanup");
+        raiseSocketError("WSACleanup");
 }
 
 } // namespace vcl

@@ -8,11 +8,23 @@
 
 namespace vcl {
 
-// The error the socket components raise; its message names the failed call.
+// The error the socket components raise; its message names the failed call,
+// and it records the code address it was raised from.
 class ESocketError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ESocketError(const std::string& message, const void* address = nullptr)
+        : std::runtime_error(message)
+        , address_(address)
+    {
+    }
+    [[nodiscard]] const void* address() const { return address_; }
+
+private:
+    const void* address_;
 };
+
+// Throws ESocketError(message) recording the address of the call to it.
+[[noreturn]] void raiseSocketError(const char* message);
 
 class TIpSocket {
 public:

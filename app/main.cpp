@@ -1,0 +1,12 @@
+#include "UnidadMenuPrincipal.h"
+#include "vcl/Application.h"
+
+int main(int argc, char* argv[])
+{
+    return vcl::runProgram(argc, argv, [](vcl::TApplication& application) {
+        application.initialize();
+        application.setTitle(QStringLiteral("Quorvelt"));
+        application.createForm(formMenuPrincipal);
+        application.run();
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// How a form described at 96 pixels per inch with a design text height of 13
+// pixels is fitted to a display of another density.
+
+namespace vcl {
+
+inline constexpr int kDesignPixelsPerInch = 96;
+inline constexpr int kDesignTextHeight = 13;
+
+// a * b / c rounded to the nearest whole number, halves away from zero.
+constexpr int mulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// Pixel height of a font stored in points, on a display of the given density.
+constexpr int pointsToPixels(int points, int pixelsPerInch = kDesignPixelsPerInch)
+{
+    return mulDiv(points, pixelsPerInch, 72);
+}
+
+// The window font's pixel height on a display of the given density: scaled by
+// density / 96, unless it already is that of an 8-point font there.
+constexpr int scaledFontPixels(int designPixels, int pixelsPerInch)
+{
+    if (designPixels == pointsToPixels(8, pixelsPerInch))
+        return designPixels;
+    return mulDiv(designPixels, pixelsPerInch, kDesignPixelsPerInch);
+}
+
+// A design value (position, size or font height) once the measured text height
+// of the window font is known.
+constexpr int scaleToTextHeight(int designValue, int measuredTextHeight)
+{
+    return mulDiv(designValue, measuredTextHeight, kDesignTextHeight);
+}
+
+} // namespace vcl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vcl {
+
+// Text label. With autoSize on it fits its size to its text and font. A label
+// aligned to the bottom is docked by its form along the bottom edge at the
+// full client width. clicked() runs when the left button is released over the
+// label after it was pressed over it.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool alignBottom READ alignBottom WRITE setAlignBottom)
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    [[nodiscard]] bool alignBottom() const { return alignBottom_; }
+    void setAlignBottom(bool on) { alignBottom_ = on; }
+
+signals:
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+
+    bool autoSize_ = true;
+    bool alignBottom_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,131 @@
+#include "vcl/Form.h"
+
+#include "vcl/Density.h"
+#include "vcl/Label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScreen>
+
+namespace vcl {
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+// Moving before the native window exists places the outer frame, not the
+// client area, at left, top.
+void TForm::setLeft(int left)
+{
+    left_ = left;
+    move(left_, top_);
+}
+
+void TForm::setTop(int top)
+{
+    top_ = top;
+    move(left_, top_);
+}
+
+bool TForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+        if (!loaded_)
+            loaded();
+        break;
+    case QEvent::WindowActivate:
+        if (!activated_) {
+            activated_ = true;
+            if (QWidget* first = firstInTabOrder())
+                first->setFocus(Qt::TabFocusReason);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QWidget* TForm::firstInTabOrder() const
+{
+    for (QWidget* control = nextInFocusChain(); control != this;
+         control = control->nextInFocusChain()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()
+            && control->isVisibleTo(this))
+            return control;
+    }
+    return nullptr;
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    dockLabels();
+}
+
+// Runs once, when the description has been read and before the form is shown.
+void TForm::loaded()
+{
+    loaded_ = true;
+    const int pixelsPerInch = qRound(screen()->logicalDotsPerInchY());
+    fitFonts(pixelsPerInch);
+    if (pixelsPerInch != kDesignPixelsPerInch) {
+        const int textHeight = QFontMetrics(font()).height();
+        if (textHeight != kDesignTextHeight)
+            scaleTo(textHeight);
+    }
+    setFixedSize(size());
+    dockLabels();
+}
+
+// Gives each font stored in points a whole pixel height for the display. A
+// control without a font of its own follows the form's.
+void TForm::fitFonts(int pixelsPerInch)
+{
+    QFont formFont = font();
+    if (formFont.pointSize() > 0) {
+        const int designPixels = pointsToPixels(formFont.pointSize());
+        formFont.setPixelSize(scaledFontPixels(designPixels, pixelsPerInch));
+        setFont(formFont);
+    }
+    for (QWidget* control : findChildren<QWidget*>()) {
+        QFont own = control->font();
+        if (!control->testAttribute(Qt::WA_SetFont) || own.pointSize() <= 0)
+            continue;
+        // Controls keep their design height here; scaleTo() fits them.
+        own.setPixelSize(pointsToPixels(own.pointSize()));
+        control->setFont(own);
+    }
+}
+
+void TForm::scaleTo(int textHeight)
+{
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect design = control->geometry();
+        control->setGeometry(scaleToTextHeight(design.x(), textHeight),
+            scaleToTextHeight(design.y(), textHeight), scaleToTextHeight(design.width(), textHeight),
+            scaleToTextHeight(design.height(), textHeight));
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            QFont own = control->font();
+            own.setPixelSize(scaleToTextHeight(own.pixelSize(), textHeight));
+            control->setFont(own);
+        }
+    }
+    resize(scaleToTextHeight(width(), textHeight), scaleToTextHeight(height(), textHeight));
+}
+
+void TForm::dockLabels()
+{
+    for (auto* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->alignBottom())
+            label->setGeometry(0, height() - label->height(), width(), label->height());
+    }
+}
+
+} // namespace vcl

@@ -1,0 +1,67 @@
+#include "vcl/Label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace vcl {
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    fitToText();
+}
+
+void TLabel::fitToText()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click starts no second click. The base
+    // class would treat it as a press.
+    pressed_ = false;
+    event->ignore();
+}
+
+bool TLabel::event(QEvent* event)
+{
+    // The text is in place by the time the label is first polished.
+    if (event->type() == QEvent::Polish)
+        fitToText();
+    return QLabel::event(event);
+}
+
+} // namespace vcl
