@@ -18,7 +18,7 @@ struct FakeHost {
     std::vector<std::array<unsigned char, 4>> addresses;
 };
 
-class FakeResolver final : public winsock::Resolver {
+class FakeResolver : public winsock::Resolver {
 public:
     void addName(const std::string& query, FakeHost host) { byName_[query] = std::move(host); }
     void addAddress(std::array<unsigned char, 4> address, std::string name)

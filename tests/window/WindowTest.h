@@ -1,0 +1,43 @@
+#pragma once
+
+// What every window test shares: an application object as the program has
+// one, warnings that fail the test, and a check that no window is left open.
+
+#include "vcl/Application.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+namespace windowtest {
+
+// Any warning fails the test, but the one the offscreen platform prints on
+// every show.
+inline void failOnWarnings()
+{
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+}
+
+inline bool noWindowLeftOpen()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace windowtest
+
+// Runs a Qt Test class inside the program's own application object.
+#define WINDOW_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char** argv)                                                               \
+    {                                                                                             \
+        vcl::TApplication application(argc, argv);                                                \
+        application.setTitle(QStringLiteral("Quorvelt"));                                         \
+        TestClass test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
