@@ -1,9 +1,12 @@
 #include "vcl/Form.h"
 
+#include "vcl/Button.h"
 #include "vcl/Density.h"
 #include "vcl/Label.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QScreen>
 
@@ -82,6 +85,48 @@ void TForm::loaded()
     }
     setFixedSize(size());
     dockLabels();
+
+    for (auto* button : findChildren<TButton*>()) {
+        connect(button, &TButton::defaultFlagSet, this, &TForm::updateActiveButton);
+        connect(button, &TButton::focusMoved, this, &TForm::updateActiveButton);
+    }
+    updateActiveButton();
+}
+
+TButton* TForm::activeButton() const
+{
+    if (auto* focused = qobject_cast<TButton*>(QApplication::focusWidget());
+        focused != nullptr && focused->window() == this)
+        return focused;
+    for (auto* button : findChildren<TButton*>()) {
+        if (button->defaultFlag())
+            return button;
+    }
+    return nullptr;
+}
+
+void TForm::updateActiveButton()
+{
+    TButton* const active = activeButton();
+    for (auto* button : findChildren<TButton*>())
+        button->setDefault(button == active);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Consumed whether or not it presses anything; an Enter that presses
+    // nothing is silent.
+    event->accept();
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held != Qt::NoModifier)
+        return;
+    if (TButton* button = activeButton())
+        button->click();
 }
 
 // Gives each font stored in points a whole pixel height for the display. A

@@ -5,7 +5,9 @@
 namespace vcl {
 
 // Push button with a default flag: the button that Enter presses while no
-// other button has the focus. It takes the focus from Tab and from a click.
+// button has the focus. It takes the focus from Tab and from a click; Space
+// presses it. Enter is left to its form, which knows the active button; the
+// arrow keys move the focus along the tab order.
 class TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool defaultFlag READ defaultFlag WRITE setDefaultFlag)
@@ -18,6 +20,13 @@ public:
 signals:
     // Runs on every setting or clearing of the flag, also to the same value.
     void defaultFlagSet();
+    // Runs when the button gets or loses the keyboard focus.
+    void focusMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool defaultFlag_ = false;

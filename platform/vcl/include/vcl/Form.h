@@ -4,6 +4,8 @@
 
 namespace vcl {
 
+class TButton;
+
 // A top-level window built from a stored description. It has a single fixed
 // border, a caption with system menu and minimize button but no maximize
 // button, its client size fixed at the described one, and the button-face
@@ -12,6 +14,11 @@ namespace vcl {
 // the form is scaled to its text height. Bottom-aligned labels are docked
 // along the bottom edge. When first activated it focuses the first control in
 // tab order.
+//
+// Enter presses the active button: the focused button while a button has the
+// focus, otherwise the button whose default flag is set, if any. The active
+// button is drawn as the default button. Enter with Shift, Ctrl or Alt held
+// presses nothing, and Escape does nothing.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int left READ left WRITE setLeft)
@@ -24,8 +31,12 @@ public:
     [[nodiscard]] int top() const { return top_; }
     void setTop(int top);
 
+    // The button Enter presses now, or nullptr.
+    [[nodiscard]] TButton* activeButton() const;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -34,6 +45,7 @@ private:
     void fitFonts(int pixelsPerInch);
     void scaleTo(int textHeight);
     void dockLabels();
+    void updateActiveButton();
 
     int left_ = 0;
     int top_ = 0;
