@@ -2,7 +2,8 @@
 
 #include "winsock/winsock.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 
 namespace vcl {
 
@@ -37,10 +38,16 @@ std::string TIpSocket::lookupHostAddr(const std::string& hostName) const
     const winsock::hostent* entry = winsock::gethostbyname(hostName.c_str());
     if (entry == nullptr || entry->h_addr_list == nullptr || entry->h_addr_list[0] == nullptr)
         return result;
+    // "%d.%d.%d.%d" of the four bytes, first octet first.
     const auto* bytes = reinterpret_cast<const unsigned char*>(entry->h_addr_list[0]);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
-    result = text;
+    std::array<char, 16> text {};
+    char* end = text.data();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *end++ = '.';
+        end = std::to_chars(end, text.data() + text.size(), unsigned { bytes[i] }).ptr;
+    }
+    result.assign(text.data(), end);
     return result;
 }
 
