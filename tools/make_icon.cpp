@@ -1,0 +1,34 @@
+// Writes an image (such as the XPM application icon) as a 256-colour .ico.
+// Usage: make_icon IMAGE ICO
+
+#include "IndexedIcon.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icon IMAGE ICO\n");
+        return 2;
+    }
+    QImageReader reader(QString::fromLocal8Bit(argv[1]));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "make_icon: %s: %s\n", argv[1], qPrintable(reader.errorString()));
+        return 1;
+    }
+    const QByteArray icon = indexedIconFile(image);
+    if (icon.isEmpty()) {
+        std::fprintf(
+            stderr, "make_icon: %s: larger than %d x %d\n", argv[1], kMaxIconSide, kMaxIconSide);
+        return 1;
+    }
+    QFile output(QString::fromLocal8Bit(argv[2]));
+    if (!output.open(QIODevice::WriteOnly) || output.write(icon) != icon.size()) {
+        std::fprintf(stderr, "make_icon: %s: %s\n", argv[2], qPrintable(output.errorString()));
+        return 1;
+    }
+    return 0;
+}
