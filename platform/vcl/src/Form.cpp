@@ -21,6 +21,14 @@ TForm::TForm(QWidget* parent)
     setAutoFillBackground(true);
 }
 
+TForm::~TForm()
+{
+    // The focused button loses the focus while QWidget tears the children
+    // down, when this form is already half destroyed: it must not reach us.
+    for (auto* button : findChildren<TButton*>())
+        button->disconnect(this);
+}
+
 // Moving before the native window exists places the outer frame, not the
 // client area, at left, top.
 void TForm::setLeft(int left)

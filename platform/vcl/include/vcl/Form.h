@@ -25,6 +25,7 @@ class TForm : public QWidget {
     Q_PROPERTY(int top READ top WRITE setTop)
 public:
     explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
 
     [[nodiscard]] int left() const { return left_; }
     void setLeft(int left);
