@@ -82,7 +82,10 @@ void TApplication::showException(const std::exception& error)
 
 int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program)
 {
-    TApplication application(argc, argv);
+    // Only the program's name goes on: the program takes no arguments, not
+    // even the toolkit's own options.
+    int programName = argc > 0 ? 1 : 0;
+    TApplication application(programName, argv);
     auto& sockets = SocketModule::instance();
     try {
         sockets.start();
