@@ -1,7 +1,7 @@
 // The address-text conversion against glibc's inet_addr, both over every
 // input of the address-text table, one pass over the table per iteration.
 
-#include "address_text_rows.h"
+#include "AddressTextTable.h"
 #include "winsock/winsock.h"
 
 #include <arpa/inet.h>
@@ -15,8 +15,13 @@ namespace {
 
 const std::vector<std::string>& inputs()
 {
-    static const auto rows = benchsupport::readAddressTextInputs(ADDRESS_TEXT_TABLE);
-    return rows;
+    static const auto texts = [] {
+        std::vector<std::string> all;
+        for (auto& row : testsupport::readAddressTextTable(ADDRESS_TEXT_TABLE))
+            all.push_back(std::move(row.input));
+        return all;
+    }();
+    return texts;
 }
 
 void BM_inet_addr_ours(benchmark::State& state)

@@ -3,10 +3,7 @@
 // opens the maker's address and leaves the window as it was.
 
 #include "FakeResolver.h"
-#include "UnidadMenuPrincipal.h"
-#include "WindowTest.h"
-#include "vcl/Button.h"
-#include "vcl/Edit.h"
+#include "LookupWindowTest.h"
 #include "vcl/Label.h"
 
 #include <QAccessible>
@@ -30,17 +27,12 @@ public slots:
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public windowtest::LookupWindowTest {
     Q_OBJECT
 
 private:
     testsupport::FakeResolver fake;
     std::unique_ptr<winsock::ScopedResolver> scoped;
-    std::unique_ptr<TformMenuPrincipal> form;
-    vcl::TEdit* txtIP = nullptr;
-    vcl::TEdit* txtNombre = nullptr;
-    vcl::TButton* bNombre = nullptr;
-    vcl::TButton* bIP = nullptr;
     QStringList clicks;
 
     // The buttons pressed since the last call, in order: "nombre" or "ip".
@@ -69,24 +61,13 @@ private slots:
 
     void init()
     {
-        windowtest::failOnWarnings();
-        form = std::make_unique<TformMenuPrincipal>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        txtIP = form->findChild<vcl::TEdit*>("txtIP");
-        txtNombre = form->findChild<vcl::TEdit*>("txtNombre");
-        bNombre = form->findChild<vcl::TButton*>("bNombre");
-        bIP = form->findChild<vcl::TButton*>("bIP");
+        QVERIFY(showWindow());
         connect(bNombre, &QPushButton::clicked, this, [this] { clicks << "nombre"; });
         connect(bIP, &QPushButton::clicked, this, [this] { clicks << "ip"; });
         clicks.clear();
     }
 
-    void cleanup()
-    {
-        form.reset();
-        QVERIFY(windowtest::noWindowLeftOpen());
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void keys_data()
     {

@@ -1,10 +1,7 @@
 // The lookup window as built from its description: every control's place,
 // caption, font and colour, the tab order and the state at start.
 
-#include "UnidadMenuPrincipal.h"
-#include "WindowTest.h"
-#include "vcl/Button.h"
-#include "vcl/Edit.h"
+#include "LookupWindowTest.h"
 #include "vcl/Label.h"
 
 #include <QFontInfo>
@@ -15,12 +12,10 @@
 #include <limits>
 #include <memory>
 
-class LayoutTest : public QObject {
+class LayoutTest : public windowtest::LookupWindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TformMenuPrincipal> form;
-
     template <typename T = QWidget> T* control(const QString& name)
     {
         auto* found = form->findChild<T*>(name);
@@ -30,19 +25,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        windowtest::failOnWarnings();
-        form = std::make_unique<TformMenuPrincipal>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup()
-    {
-        form.reset();
-        QVERIFY(windowtest::noWindowLeftOpen());
-    }
+    void init() { QVERIFY(showWindow()); }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void window()
     {

@@ -3,26 +3,18 @@
 // stays, and an answer equal to the text already there changes nothing.
 
 #include "FakeResolver.h"
-#include "UnidadMenuPrincipal.h"
-#include "WindowTest.h"
-#include "vcl/Button.h"
-#include "vcl/Edit.h"
+#include "LookupWindowTest.h"
 
 #include <QSignalSpy>
 
 #include <memory>
 
-class LookupsTest : public QObject {
+class LookupsTest : public windowtest::LookupWindowTest {
     Q_OBJECT
 
 private:
     testsupport::FakeResolver fake;
     std::unique_ptr<winsock::ScopedResolver> scoped;
-    std::unique_ptr<TformMenuPrincipal> form;
-    vcl::TEdit* address = nullptr;
-    vcl::TEdit* name = nullptr;
-    vcl::TButton* bNombre = nullptr;
-    vcl::TButton* bIP = nullptr;
 
 private slots:
     void initTestCase()
@@ -38,23 +30,12 @@ private slots:
 
     void init()
     {
-        windowtest::failOnWarnings();
-        form = std::make_unique<TformMenuPrincipal>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        address = form->findChild<vcl::TEdit*>("txtIP");
-        name = form->findChild<vcl::TEdit*>("txtNombre");
-        bNombre = form->findChild<vcl::TButton*>("bNombre");
-        bIP = form->findChild<vcl::TButton*>("bIP");
+        QVERIFY(showWindow());
         fake.nameQueries.clear();
         fake.addressQueries.clear();
     }
 
-    void cleanup()
-    {
-        form.reset();
-        QVERIFY(windowtest::noWindowLeftOpen());
-    }
+    void cleanup() { QVERIFY(closeWindow()); }
 
     void lookups_data()
     {
@@ -101,13 +82,13 @@ private slots:
         QFETCH(QString, nameAfter);
         QFETCH(bool, asked);
 
-        address->setText(addressBefore);
-        name->setText(nameBefore);
+        txtIP->setText(addressBefore);
+        txtNombre->setText(nameBefore);
         fake.nameQueries.clear();
         fake.addressQueries.clear();
         QTest::mouseClick(form->findChild<vcl::TButton*>(button), Qt::LeftButton);
-        QCOMPARE(address->text(), addressAfter);
-        QCOMPARE(name->text(), nameAfter);
+        QCOMPARE(txtIP->text(), addressAfter);
+        QCOMPARE(txtNombre->text(), nameAfter);
         QCOMPARE(fake.asked(), asked);
         if (button == "bIP" && asked)
             QCOMPARE(QString::fromStdString(fake.nameQueries.at(0)), nameBefore);
@@ -115,25 +96,25 @@ private slots:
 
     void sameTextResultChangesNothing()
     {
-        name->setText(QStringLiteral("localhost"));
-        name->setSelection(2, 3);
+        txtNombre->setText(QStringLiteral("localhost"));
+        txtNombre->setSelection(2, 3);
         const bool nombreBefore = bNombre->defaultFlag();
         const bool ipBefore = bIP->defaultFlag();
-        QSignalSpy changes(name, &vcl::TEdit::changed);
+        QSignalSpy changes(txtNombre, &vcl::TEdit::changed);
         QSignalSpy flagSets(bIP, &vcl::TButton::defaultFlagSet);
 
         QTest::mouseClick(bNombre, Qt::LeftButton);
-        QCOMPARE(name->text(), QStringLiteral("localhost"));
+        QCOMPARE(txtNombre->text(), QStringLiteral("localhost"));
         QCOMPARE(changes.count(), 0);
         QCOMPARE(flagSets.count(), 0);
         QCOMPARE(bNombre->defaultFlag(), nombreBefore);
         QCOMPARE(bIP->defaultFlag(), ipBefore);
-        QCOMPARE(name->selectedText(), QStringLiteral("cal"));
+        QCOMPARE(txtNombre->selectedText(), QStringLiteral("cal"));
     }
 
     void newResultRunsTheChangeHandler()
     {
-        QSignalSpy changes(name, &vcl::TEdit::changed);
+        QSignalSpy changes(txtNombre, &vcl::TEdit::changed);
         QTest::mouseClick(bNombre, Qt::LeftButton);
         QCOMPARE(changes.count(), 1);
         QVERIFY(bIP->defaultFlag());

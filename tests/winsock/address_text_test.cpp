@@ -2,6 +2,7 @@
 // keeps its basis: a run on the platform the conversion follows, that
 // platform's documentation, or the conversion rules themselves.
 
+#include "AddressTextTable.h"
 #include "winsock/winsock.h"
 
 #include <gtest/gtest.h>
@@ -17,72 +18,11 @@
 
 namespace {
 
-struct Row {
-    std::size_t line;
-    std::string input;
-    std::string expected;
-    std::string basis;
-};
-
-void PrintTo(const Row& row, std::ostream* out) { *out << "line " << row.line; }
-
-// Undoes the table's C escapes: \t \n \v \f \r \\ \" and \ooo.
-std::string unescape(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        switch (c) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'v': out += '\v'; break;
-        case 'f': out += '\f'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        default:
-            if (i + 2 >= text.size())
-                throw std::runtime_error("short escape in " + text);
-            out += static_cast<char>(std::stoi(text.substr(i, 3), nullptr, 8));
-            i += 2;
-        }
-    }
-    return out;
-}
-
-std::vector<Row> loadTable()
-{
-    std::ifstream file(ADDRESS_TEXT_TABLE);
-    std::vector<Row> rows;
-    std::string line;
-    std::size_t number = 0;
-    bool header = true;
-    while (std::getline(file, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#')
-            continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        std::istringstream fields(line);
-        Row row { number, {}, {}, {} };
-        std::getline(fields, row.input, '\t');
-        std::getline(fields, row.expected, '\t');
-        std::getline(fields, row.basis, '\t');
-        row.input = unescape(row.input);
-        rows.push_back(row);
-    }
-    return rows;
-}
+using Row = testsupport::AddressTextRow;
 
 const std::vector<Row>& table()
 {
-    static const std::vector<Row> rows = loadTable();
+    static const std::vector<Row> rows = testsupport::readAddressTextTable(ADDRESS_TEXT_TABLE);
     return rows;
 }
 
@@ -104,6 +44,14 @@ std::uint32_t networkValue(const std::string& dotted)
 }
 
 class AddressText : public testing::TestWithParam<Row> { };
+
+} // namespace
+
+namespace testsupport {
+void PrintTo(const AddressTextRow& row, std::ostream* out) { *out << "line " << row.line; }
+} // namespace testsupport
+
+namespace {
 
 TEST(AddressTextTable, IsReadable) { ASSERT_FALSE(table().empty()) << ADDRESS_TEXT_TABLE; }
 
