@@ -13,8 +13,14 @@ TformMenuPrincipal* formMenuPrincipal = nullptr;
 namespace {
 
 // The fields hold 8-bit text in the locale's encoding, as the lookups take it.
-std::string toAnsi(const QString& text) { return text.toLocal8Bit().toStdString(); }
-QString fromAnsi(const std::string& text) { return QString::fromLocal8Bit(text); }
+std::string toAnsi(const QString& text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+QString fromAnsi(const std::string& text)
+{
+    return QString::fromLocal8Bit(text);
+}
 
 } // namespace
 

@@ -5,4 +5,7 @@
 
 #include <resolv.h>
 
-extern "C" int __res_init() noexcept { return -1; }
+extern "C" int __res_init() noexcept
+{
+    return -1;
+}

@@ -6,12 +6,10 @@
 #include "vcl/IpSocket.h"
 #include "winsock/winsock.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
-
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <string_view>

@@ -4,12 +4,11 @@
 
 #include "ResolverTest.h"
 
+#include <algorithm>
 #include <arpa/nameser.h>
+#include <array>
 #include <netinet/in.h>
 #include <resolv.h>
-
-#include <algorithm>
-#include <array>
 
 namespace {
 

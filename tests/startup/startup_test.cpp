@@ -7,13 +7,12 @@
 #include "UnidadMenuPrincipal.h"
 #include "vcl/Application.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -29,13 +29,25 @@ inline std::string unescape(const std::string& text)
             continue;
         }
         switch (const char c = text[++i]) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'v': out += '\v'; break;
-        case 'f': out += '\f'; break;
-        case 'r': out += '\r'; break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'v':
+            out += '\v';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'r':
+            out += '\r';
+            break;
         case '\\':
-        case '"': out += c; break;
+        case '"':
+            out += c;
+            break;
         default:
             if (i + 2 >= text.size())
                 throw std::runtime_error("short escape in " + text);

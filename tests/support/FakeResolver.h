@@ -5,8 +5,8 @@
 #include "winsock/resolver.h"
 
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>

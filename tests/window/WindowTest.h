@@ -16,8 +16,8 @@ namespace windowtest {
 // every show.
 inline void failOnWarnings()
 {
-    QTest::failOnWarning(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+    QTest::failOnWarning(QRegularExpression(
+        QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
 }
 
 inline bool noWindowLeftOpen()
@@ -33,11 +33,11 @@ inline bool noWindowLeftOpen()
 } // namespace windowtest
 
 // Runs a Qt Test class inside the program's own application object.
-#define WINDOW_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char** argv)                                                               \
-    {                                                                                             \
-        vcl::TApplication application(argc, argv);                                                \
-        application.setTitle(QStringLiteral("Quorvelt"));                                         \
-        TestClass test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define WINDOW_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        vcl::TApplication application(argc, argv);                                                 \
+        application.setTitle(QStringLiteral("Quorvelt"));                                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-
 #include <stdexcept>
 
 namespace {
@@ -59,14 +58,22 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "WSAStartup" << "WSAStartup.";
-        QTest::newRow("digit") << "error 10" << "error 10.";
-        QTest::newRow("full stop") << "Ends here." << "Ends here.";
-        QTest::newRow("before the full stop") << "Really!" << "Really!";
-        QTest::newRow("parenthesis") << "lookup (x)" << "lookup (x)";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("accented") << QString::fromUtf8("dirección") << QString::fromUtf8("dirección.");
+        QTest::newRow("letter") << "WSAStartup"
+                                << "WSAStartup.";
+        QTest::newRow("digit") << "error 10"
+                               << "error 10.";
+        QTest::newRow("full stop") << "Ends here."
+                                   << "Ends here.";
+        QTest::newRow("before the full stop") << "Really!"
+                                              << "Really!";
+        QTest::newRow("parenthesis") << "lookup (x)"
+                                     << "lookup (x)";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("accented") << QString::fromUtf8("dirección")
+                                  << QString::fromUtf8("dirección.");
     }
 
     void errorBox()
@@ -109,8 +116,7 @@ private slots:
         QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized);
         QTest::newRow("no activate") << 4 << Qt::WindowStates(Qt::WindowNoState);
         QTest::newRow("minimize") << 6 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("minimized, not active")
-            << 7 << Qt::WindowStates(Qt::WindowMinimized);
+        QTest::newRow("minimized, not active") << 7 << Qt::WindowStates(Qt::WindowMinimized);
         QTest::newRow("default") << 10 << Qt::WindowStates(Qt::WindowNoState);
     }
 

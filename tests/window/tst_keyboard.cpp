@@ -10,7 +10,6 @@
 #include <QDesktopServices>
 #include <QSignalSpy>
 #include <QUrl>
-
 #include <memory>
 #include <utility>
 
@@ -93,20 +92,24 @@ private slots:
             const QString own = b == "bNombre" ? "nombre" : "ip";
             for (const char* flag : { "", "bNombre", "bIP" })
                 QTest::addRow("%s, flag '%s'", button, flag) << b << flag << ret << none << own;
-            QTest::addRow("%s, keypad", button)
-                << b << "" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << own;
+            QTest::addRow("%s, keypad", button) << b << "" << int(Qt::Key_Enter)
+                                                << Qt::KeyboardModifiers(Qt::KeypadModifier) << own;
             QTest::addRow("%s, Space", button) << b << "" << int(Qt::Key_Space) << none << own;
         }
         for (const auto& [name, held] :
             { std::pair { "Shift", Qt::ShiftModifier }, std::pair { "Ctrl", Qt::ControlModifier },
                 std::pair { "Alt", Qt::AltModifier } }) {
             QTest::addRow("txtIP, bIP, %s+Enter", name)
-                << "txtIP" << "bIP" << ret << Qt::KeyboardModifiers(held) << "";
+                << "txtIP"
+                << "bIP" << ret << Qt::KeyboardModifiers(held) << "";
             QTest::addRow("bNombre, %s+Enter", name)
-                << "bNombre" << "" << ret << Qt::KeyboardModifiers(held) << "";
+                << "bNombre"
+                << "" << ret << Qt::KeyboardModifiers(held) << "";
         }
-        QTest::newRow("txtIP, bIP, Escape") << "txtIP" << "bIP" << int(Qt::Key_Escape) << none << "";
-        QTest::newRow("bIP, Escape") << "bIP" << "bNombre" << int(Qt::Key_Escape) << none << "";
+        QTest::newRow("txtIP, bIP, Escape") << "txtIP"
+                                            << "bIP" << int(Qt::Key_Escape) << none << "";
+        QTest::newRow("bIP, Escape") << "bIP"
+                                     << "bNombre" << int(Qt::Key_Escape) << none << "";
     }
 
     void keys()
@@ -192,9 +195,10 @@ private slots:
         QTest::newRow("Tab wraps") << "bIP" << int(Qt::Key_Tab) << none << "txtIP";
         QTest::newRow("Shift+Tab") << "txtNombre" << int(Qt::Key_Backtab)
                                    << Qt::KeyboardModifiers(Qt::ShiftModifier) << "bNombre";
-        QTest::newRow("Shift+Tab wraps") << "txtIP" << int(Qt::Key_Backtab)
-                                         << Qt::KeyboardModifiers(Qt::ShiftModifier) << "bIP";
-        QTest::newRow("Right on a button") << "bNombre" << int(Qt::Key_Right) << none << "txtNombre";
+        QTest::newRow("Shift+Tab wraps")
+            << "txtIP" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "bIP";
+        QTest::newRow("Right on a button")
+            << "bNombre" << int(Qt::Key_Right) << none << "txtNombre";
         QTest::newRow("Down on a button") << "bNombre" << int(Qt::Key_Down) << none << "txtNombre";
         QTest::newRow("Left on a button") << "bNombre" << int(Qt::Key_Left) << none << "txtIP";
         QTest::newRow("Up on a button") << "bNombre" << int(Qt::Key_Up) << none << "txtIP";
@@ -243,8 +247,8 @@ private slots:
 
     void fieldsCarryTheirLabelsForScreenReaders()
     {
-        for (const auto& [edit, label] :
-            { std::pair { txtIP, "IP (Red local/Web Internet)" }, std::pair { txtNombre, "URL Web/PC" } }) {
+        for (const auto& [edit, label] : { std::pair { txtIP, "IP (Red local/Web Internet)" },
+                 std::pair { txtNombre, "URL Web/PC" } }) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(label));

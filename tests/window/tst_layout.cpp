@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <limits>
 #include <memory>
 
@@ -66,9 +65,8 @@ private slots:
         const QColor text = QApplication::palette().color(QPalette::Text);
         const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
         // Labels size themselves to their text: only their corner is fixed.
-        QTest::newRow("Label1") << "Label1" << QRect(8, 8, -1, -1)
-                                << "IP (Red local/Web Internet)" << "Lucida Bright" << 13 << true
-                                << black;
+        QTest::newRow("Label1") << "Label1" << QRect(8, 8, -1, -1) << "IP (Red local/Web Internet)"
+                                << "Lucida Bright" << 13 << true << black;
         QTest::newRow("txtIP") << "txtIP" << QRect(8, 32, 233, 21) << "127.0.0.1"
                                << "Microsoft Sans Serif" << 11 << false << text;
         QTest::newRow("bNombre") << "bNombre" << QRect(245, 32, 106, 25) << "Obtener nombre"
@@ -77,8 +75,8 @@ private slots:
                                 << "Lucida Bright" << 13 << true << black;
         QTest::newRow("txtNombre") << "txtNombre" << QRect(8, 96, 233, 24) << ""
                                    << "Microsoft Sans Serif" << 13 << false << text;
-        QTest::newRow("bIP") << "bIP" << QRect(245, 96, 106, 25) << "Obtener IP" << "Papyrus"
-                             << 13 << false << buttonText;
+        QTest::newRow("bIP") << "bIP" << QRect(245, 96, 106, 25) << "Obtener IP"
+                             << "Papyrus" << 13 << false << buttonText;
         QTest::newRow("Label3") << "Label3" << QRect(87, 143, -1, -1) << "Quorvelt v. 1.0.1.35"
                                 << "MS Sans Serif" << 11 << false << QColor(128, 0, 0);
         QTest::newRow("LWEB") << "LWEB" << QRect(0, 177, 357, 18)
@@ -126,10 +124,14 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("standIn");
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
-        QTest::newRow("Lucida Bright") << "Lucida Bright" << "C059";
-        QTest::newRow("Papyrus") << "Papyrus" << "Cardo";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif"
+                                              << "Liberation Sans";
+        QTest::newRow("Lucida Bright") << "Lucida Bright"
+                                       << "C059";
+        QTest::newRow("Papyrus") << "Papyrus"
+                                 << "Cardo";
     }
 
     void standInFontsAreInstalled()
@@ -146,7 +148,8 @@ private slots:
     {
         for (const char* name : { "bNombre", "bIP" }) {
             auto* button = control<QPushButton>(name);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width(),
+            QVERIFY2(
+                button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width(),
                 name);
         }
         auto* link = control<QLabel>("LWEB");

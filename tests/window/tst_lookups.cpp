@@ -6,7 +6,6 @@
 #include "LookupWindowTest.h"
 
 #include <QSignalSpy>
-
 #include <memory>
 
 class LookupsTest : public windowtest::LookupWindowTest {
@@ -46,31 +45,71 @@ private slots:
         QTest::addColumn<QString>("nameAfter");
         QTest::addColumn<bool>("asked");
 
-        QTest::newRow("name of the start address")
-            << "bNombre" << "127.0.0.1" << "" << "127.0.0.1" << "localhost" << true;
-        QTest::newRow("name replaces old text")
-            << "bNombre" << "10.0.0.7" << "old text" << "10.0.0.7" << "seven.example" << true;
-        QTest::newRow("address without a name empties")
-            << "bNombre" << "10.0.0.99" << "old text" << "10.0.0.99" << "" << true;
-        QTest::newRow("text that is no address empties")
-            << "bNombre" << "no address" << "old text" << "no address" << "" << false;
-        QTest::newRow("empty address empties")
-            << "bNombre" << "" << "old text" << "" << "" << false;
-        QTest::newRow("broadcast empties")
-            << "bNombre" << "255.255.255.255" << "old" << "255.255.255.255" << "" << false;
-        QTest::newRow("first of several addresses")
-            << "bIP" << "old" << "several" << "10.0.0.3" << "several" << true;
-        QTest::newRow("empty name gives 0.0.0.0") << "bIP" << "old" << "" << "0.0.0.0" << "" << false;
-        QTest::newRow("short address kept as typed")
-            << "bIP" << "old" << "127.1" << "127.1" << "127.1" << false;
-        QTest::newRow("octal address kept as typed")
-            << "bIP" << "old" << "010.0.0.1" << "010.0.0.1" << "010.0.0.1" << false;
-        QTest::newRow("digit-first name empties")
-            << "bIP" << "old" << "1host" << "" << "1host" << false;
-        QTest::newRow("unknown name empties")
-            << "bIP" << "old" << "unknown" << "" << "unknown" << true;
-        QTest::newRow("leading space goes to the resolver")
-            << "bIP" << "old" << " several" << "" << " several" << true;
+        QTest::newRow("name of the start address") << "bNombre"
+                                                   << "127.0.0.1"
+                                                   << ""
+                                                   << "127.0.0.1"
+                                                   << "localhost" << true;
+        QTest::newRow("name replaces old text") << "bNombre"
+                                                << "10.0.0.7"
+                                                << "old text"
+                                                << "10.0.0.7"
+                                                << "seven.example" << true;
+        QTest::newRow("address without a name empties") << "bNombre"
+                                                        << "10.0.0.99"
+                                                        << "old text"
+                                                        << "10.0.0.99"
+                                                        << "" << true;
+        QTest::newRow("text that is no address empties") << "bNombre"
+                                                         << "no address"
+                                                         << "old text"
+                                                         << "no address"
+                                                         << "" << false;
+        QTest::newRow("empty address empties") << "bNombre"
+                                               << ""
+                                               << "old text"
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("broadcast empties") << "bNombre"
+                                           << "255.255.255.255"
+                                           << "old"
+                                           << "255.255.255.255"
+                                           << "" << false;
+        QTest::newRow("first of several addresses") << "bIP"
+                                                    << "old"
+                                                    << "several"
+                                                    << "10.0.0.3"
+                                                    << "several" << true;
+        QTest::newRow("empty name gives 0.0.0.0") << "bIP"
+                                                  << "old"
+                                                  << ""
+                                                  << "0.0.0.0"
+                                                  << "" << false;
+        QTest::newRow("short address kept as typed") << "bIP"
+                                                     << "old"
+                                                     << "127.1"
+                                                     << "127.1"
+                                                     << "127.1" << false;
+        QTest::newRow("octal address kept as typed") << "bIP"
+                                                     << "old"
+                                                     << "010.0.0.1"
+                                                     << "010.0.0.1"
+                                                     << "010.0.0.1" << false;
+        QTest::newRow("digit-first name empties") << "bIP"
+                                                  << "old"
+                                                  << "1host"
+                                                  << ""
+                                                  << "1host" << false;
+        QTest::newRow("unknown name empties") << "bIP"
+                                              << "old"
+                                              << "unknown"
+                                              << ""
+                                              << "unknown" << true;
+        QTest::newRow("leading space goes to the resolver") << "bIP"
+                                                            << "old"
+                                                            << " several"
+                                                            << ""
+                                                            << " several" << true;
     }
 
     void lookups()

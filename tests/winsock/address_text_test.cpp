@@ -5,12 +5,11 @@
 #include "AddressTextTable.h"
 #include "winsock/winsock.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -48,12 +47,18 @@ class AddressText : public testing::TestWithParam<Row> { };
 } // namespace
 
 namespace testsupport {
-void PrintTo(const AddressTextRow& row, std::ostream* out) { *out << "line " << row.line; }
+void PrintTo(const AddressTextRow& row, std::ostream* out)
+{
+    *out << "line " << row.line;
+}
 } // namespace testsupport
 
 namespace {
 
-TEST(AddressTextTable, IsReadable) { ASSERT_FALSE(table().empty()) << ADDRESS_TEXT_TABLE; }
+TEST(AddressTextTable, IsReadable)
+{
+    ASSERT_FALSE(table().empty()) << ADDRESS_TEXT_TABLE;
+}
 
 TEST_P(AddressText, ConvertsAsTheTableSays)
 {
@@ -64,8 +69,8 @@ TEST_P(AddressText, ConvertsAsTheTableSays)
         << "line " << row.line << ", as a C string";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AddressText, testing::ValuesIn(table()),
-    [](const testing::TestParamInfo<Row>& row) {
+INSTANTIATE_TEST_SUITE_P(
+    Table, AddressText, testing::ValuesIn(table()), [](const testing::TestParamInfo<Row>& row) {
         return "line" + std::to_string(row.param.line) + "_" + row.param.basis.substr(0, 3);
     });
 
@@ -73,9 +78,14 @@ TEST(AddressText, EndsAtTheFirstNul)
 {
     using namespace std::string_view_literals;
     EXPECT_EQ(winsock::inet_addr("1.2.3.4\0garbage"sv), networkValue("1.2.3.4"));
-    EXPECT_EQ(winsock::inet_addr("1.2.3.\0" "4"sv), INADDR_NONE);
+    EXPECT_EQ(winsock::inet_addr("1.2.3.\0"
+                                 "4"sv),
+        INADDR_NONE);
     EXPECT_EQ(winsock::inet_addr(""sv), INADDR_NONE);
-    EXPECT_EQ(winsock::inet_addr(" \0" "1.2.3.4"sv), networkValue("0.0.0.0")) << "a lone space";
+    EXPECT_EQ(winsock::inet_addr(" \0"
+                                 "1.2.3.4"sv),
+        networkValue("0.0.0.0"))
+        << "a lone space";
     EXPECT_EQ(winsock::inet_addr("  \0"sv), INADDR_NONE);
     EXPECT_EQ(winsock::inet_addr(static_cast<const char*>(nullptr)), INADDR_NONE);
 }

@@ -5,7 +5,6 @@
 #include "vcl/IpSocket.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 

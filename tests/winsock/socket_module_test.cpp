@@ -5,9 +5,8 @@
 #include "vcl/SocketModule.h"
 #include "winsock/winsock.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -35,9 +35,10 @@ TApplication::TApplication(int& argc, char** argv)
     setQuitOnLastWindowClosed(true);
 }
 
-TApplication::~TApplication() { destroyForms(); }
-
-TApplication* TApplication::instance() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication::~TApplication()
+{
+    destroyForms();
+}
 
 void TApplication::adopt(QWidget* form)
 {

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace vcl {
@@ -130,7 +130,8 @@ void TForm::keyPressEvent(QKeyEvent* event)
     // Consumed whether or not it presses anything; an Enter that presses
     // nothing is silent.
     event->accept();
-    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto held
+        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held != Qt::NoModifier)
         return;
     if (TButton* button = activeButton())
@@ -162,7 +163,8 @@ void TForm::scaleTo(int textHeight)
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect design = control->geometry();
         control->setGeometry(scaleToTextHeight(design.x(), textHeight),
-            scaleToTextHeight(design.y(), textHeight), scaleToTextHeight(design.width(), textHeight),
+            scaleToTextHeight(design.y(), textHeight),
+            scaleToTextHeight(design.width(), textHeight),
             scaleToTextHeight(design.height(), textHeight));
         if (control->testAttribute(Qt::WA_SetFont)) {
             QFont own = control->font();

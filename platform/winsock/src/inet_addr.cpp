@@ -1,7 +1,6 @@
 #include "winsock/winsock.h"
 
 #include <arpa/inet.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +34,14 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool isDecimal(char c) { return c >= '0' && c <= '9'; }
-bool isOctal(char c) { return c >= '0' && c <= '7'; }
+bool isDecimal(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isOctal(char c)
+{
+    return c >= '0' && c <= '7';
+}
 
 int hexValue(char c)
 {

@@ -1,11 +1,10 @@
 #include "winsock/resolver.h"
 
-#include <netdb.h>
-#include <resolv.h>
-
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <netdb.h>
+#include <resolv.h>
 #include <vector>
 
 namespace winsock {
@@ -26,18 +25,17 @@ public:
 
     const hostent* byName(const char* name) override
     {
-        return lookup([name](::hostent* entry, char* buffer, std::size_t size, ::hostent** result,
-                          int* error) {
-            return gethostbyname_r(name, entry, buffer, size, result, error);
-        });
+        return lookup(
+            [name](::hostent* entry, char* buffer, std::size_t size, ::hostent** result,
+                int* error) { return gethostbyname_r(name, entry, buffer, size, result, error); });
     }
 
     const hostent* byAddress(std::uint32_t address) override
     {
         return lookup([&address](::hostent* entry, char* buffer, std::size_t size,
                           ::hostent** result, int* error) {
-            return gethostbyaddr_r(&address, sizeof address, AF_INET, entry, buffer, size, result,
-                error);
+            return gethostbyaddr_r(
+                &address, sizeof address, AF_INET, entry, buffer, size, result, error);
         });
     }
 
@@ -97,7 +95,10 @@ ScopedResolver::ScopedResolver(Resolver& replacementResolver)
     replacement() = &replacementResolver;
 }
 
-ScopedResolver::~ScopedResolver() { replacement() = previous_; }
+ScopedResolver::~ScopedResolver()
+{
+    replacement() = previous_;
+}
 
 const hostent* gethostbyname(const char* name)
 {

@@ -59,6 +59,9 @@ int WSACleanup()
     return 0;
 }
 
-int WSAGetLastError() { return lastError; }
+int WSAGetLastError()
+{
+    return lastError;
+}
 
 } // namespace winsock

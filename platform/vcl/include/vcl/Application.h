@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPointer>
-
 #include <exception>
 #include <functional>
 
@@ -25,8 +24,6 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
-
-    static TApplication* instance();
 
     // Prepares the application; there is nothing of the program's own to do.
     void initialize() { }

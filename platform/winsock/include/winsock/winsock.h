@@ -5,11 +5,10 @@
 // pair. Everything lives in namespace winsock so that it never clashes with
 // glibc's functions of the same names.
 
-#include <netinet/in.h> // INADDR_NONE
-#include <sys/socket.h> // AF_INET
-
 #include <cstdint>
+#include <netinet/in.h> // INADDR_NONE
 #include <string_view>
+#include <sys/socket.h> // AF_INET
 
 // INADDR_NONE (all 32 bits set, the value inet_addr gives for text it rejects)
 // and AF_INET are glibc's macros; their values are the same on Windows Sockets.
