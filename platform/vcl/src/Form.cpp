@@ -87,7 +87,9 @@ void TForm::loaded()
     const int pixelsPerInch = qRound(screen()->logicalDotsPerInchY());
     fitFonts(pixelsPerInch);
     if (pixelsPerInch != kDesignPixelsPerInch) {
-        const int textHeight = QFontMetrics(font()).height();
+        // The height of "0" as text is drawn: the line's ascent plus descent,
+        // the same for every character of the font.
+        const int textHeight = QFontMetrics(font()).size(0, QStringLiteral("0")).height();
         if (textHeight != kDesignTextHeight)
             scaleTo(textHeight);
     }
