@@ -5,8 +5,9 @@
 # nss_wrapper from ./hosts, inside a network namespace whose only network is
 # loopback, so no query can reach a real nameserver.
 #
-# Usage: run.sh lookup-window   QUORVELT OUTPUT_DIR
-#        run.sh failed-start-up QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
+# Usage: run.sh lookup-window     QUORVELT OUTPUT_DIR
+#        run.sh keyboard-and-link QUORVELT OUTPUT_DIR
+#        run.sh failed-start-up   QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
 #
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
@@ -79,6 +80,20 @@ unset WAYLAND_DISPLAY SESSION_MANAGER
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Nor any desktop environment: a bare X session with only a window manager.
+# Qt opens a web address with the first xdg-open on the PATH; a desktop's own
+# opener or $BROWSER would come into it only if there were none.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+unset BROWSER DEFAULT_BROWSER
+
+# The program's xdg-open opens nothing: it appends its arguments, one a line,
+# to $work/opened.
+opened=$work/opened
+mkdir "$work/bin"
+printf '%s\n' '#!/bin/sh' "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
+    'exit 0' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
 # The X server names its display on the descriptor once it accepts clients.
 : >"$work/display"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 -dpi 96 \
@@ -107,8 +122,8 @@ asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
 
 app=
 start_program() { # extra libraries to preload
-    LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" NSS_WRAPPER_HOSTS="$here/hosts" \
-        "$program" >"$work/program.log" 2>&1 &
+    PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" \
+        NSS_WRAPPER_HOSTS="$here/hosts" "$program" >"$work/program.log" 2>&1 &
     app=$!
     started+=("$app")
 }
@@ -197,38 +212,55 @@ screenshot() { # window, file
     fi
 }
 
-lookup_window() {
-    # The design layout, in client coordinates: the centre of each control.
-    local -r ip_field=(124 42) name_field=(124 108) name_button=(298 44) ip_button=(298 108)
-    local w geometry frame extents hints motif flags functions decorations bound
+# The lookup window's design layout, in client coordinates: the centre of
+# each control, and a point on the link's caption.
+readonly ip_field=(124 42) name_field=(124 108) name_button=(298 44) ip_button=(298 108)
+readonly link=(120 186)
 
+# The lookup window, once shown and focused.
+w=
+show_lookup_window() {
     start_program
     w=$(wait_for_window Quorvelt) || give_up "a window titled 'Quorvelt' appears"
     pass "a window titled 'Quorvelt' appears"
     wait_until_active "$w" || give_up "the window manager frames the window and focuses it"
+}
 
-    click() { # x, y in the window
-        xdotool mousemove --window "$w" --sync "$1" "$2" click 1
-    }
-    # What a field holds, as a user copies it: click, select all, copy.
-    copy_field() { # x, y
-        click "$@"
-        xdotool key ctrl+a ctrl+c
-    }
-    # Checks a field is empty: what is typed into it is then all it holds.
-    expect_field_empty() { # what, x, y, marker
-        click "$2" "$3"
-        xdotool key End
-        xdotool type --delay 20 "$4"
-        xdotool key ctrl+a ctrl+c
-        if wait_for_clipboard "$4"; then pass "$1"; else fail "$1: it held '${copied%"$4"}'"; fi
-        xdotool key ctrl+a BackSpace
-    }
-    replace_field() { # x, y, text
-        click "$1" "$2"
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$3"
-    }
+click() { # x, y in the window
+    xdotool mousemove --window "$w" --sync "$1" "$2" click 1
+}
+# What a field holds, as a user copies it: click, select all, copy.
+copy_field() { # x, y
+    click "$@"
+    xdotool key ctrl+a ctrl+c
+}
+# Checks a field is empty: what is typed into it is then all it holds.
+expect_field_empty() { # what, x, y, marker
+    click "$2" "$3"
+    xdotool key End
+    xdotool type --delay 20 "$4"
+    xdotool key ctrl+a ctrl+c
+    if wait_for_clipboard "$4"; then pass "$1"; else fail "$1: it held '${copied%"$4"}'"; fi
+    xdotool key ctrl+a BackSpace
+}
+replace_field() { # x, y, text
+    click "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+# Closing through the window manager ends the program normally.
+close_with_alt_f4() {
+    wait_until_active "$w" || give_up "the window has the focus before Alt+F4"
+    xdotool key alt+F4
+    wait_for_exit || give_up "the program ends after Alt+F4"
+    expect_eq "exit code after Alt+F4" 0 "$exit_status"
+}
+
+lookup_window() {
+    local geometry frame extents hints motif flags functions decorations bound
+
+    show_lookup_window
 
     # The window as the window manager sees it.
     expect_eq "WM_CLASS" 'WM_CLASS(STRING) = "quorvelt", "quorvelt"' "$(xprop -id "$w" WM_CLASS)"
@@ -293,11 +325,84 @@ lookup_window() {
     click "${ip_button[@]}"
     expect_field_empty "failed forward lookup empties the address field" "${ip_field[@]}" unanswered
 
-    # Closing through the window manager ends the program normally.
-    wait_until_active "$w" || give_up "the window has the focus before Alt+F4"
-    xdotool key alt+F4
-    wait_for_exit || give_up "the program ends after Alt+F4"
-    expect_eq "exit code after Alt+F4" 0 "$exit_status"
+    close_with_alt_f4
+}
+
+# What the program's xdg-open has recorded, byte for byte, in recorded.
+read_opened() {
+    recorded=$(cat "$opened" 2>/dev/null; echo .)
+    recorded=${recorded%.}
+}
+# Polls the record until it is the expected text or the wait runs out.
+wait_for_opened() { # expected
+    local tries
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        read_opened
+        [[ $recorded == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+keyboard_and_link() {
+    local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
+    local -r maker=https://quorvelt.example
+    local still
+
+    show_lookup_window
+
+    # Return presses the button the last edit made the default. Typing a name
+    # makes it the address button's turn: the name's address is written into
+    # the address field, which makes it the name button's turn, so Return
+    # again, the focus still in the name field, asks for that address's
+    # name. The hosts file gives it under its official name, not the alias
+    # typed: only the second lookup can have written that.
+    replace_field "${name_field[@]}" "$typed"
+    xdotool key Return
+    xdotool key Return
+    copy_field "${ip_field[@]}"
+    expect_clipboard "Return in the name field looks the typed name up" "$address" \
+        "the address field"
+    copy_field "${name_field[@]}"
+    expect_clipboard "Return again looks the address it gave up" "$official" "the name field"
+
+    # Round the tab order from the address field: its button, the name
+    # field, its button, and back, with the whole text selected. A click
+    # first leaves only the caret in it, and the clipboard holds the name:
+    # a Ctrl+C that found nothing selected would leave that.
+    click "${ip_field[@]}"
+    xdotool key Tab Tab Tab Tab ctrl+c
+    expect_clipboard "four Tabs from the address field come back to it, all selected" \
+        "$address" "the selection"
+    xdotool key Tab Tab ctrl+c
+    expect_clipboard "two Tabs from the address field reach the name field, all selected" \
+        "$official" "the selection"
+    screenshot "$(frame_of "$w")" "$output/keyboard-and-link.png"
+
+    # The link opens the maker's address with xdg-open, and the window stays.
+    if [[ -e $opened ]]; then
+        read_opened
+        fail "nothing is opened before the link is clicked: xdg-open recorded $(printf %q "$recorded")"
+    else
+        pass "nothing is opened before the link is clicked"
+    fi
+    click "${link[@]}"
+    if wait_for_opened "$maker"$'\n'; then
+        pass "a click on the link runs xdg-open $maker"
+    else
+        fail "a click on the link runs xdg-open $maker: it recorded $(printf %q "$recorded")"
+    fi
+    program_running || give_up "the program still runs after the link is clicked"
+    still=$(wait_for_window Quorvelt) || true
+    expect_eq "the window is still shown after the link is clicked" "$w" "$still"
+
+    close_with_alt_f4
+    read_opened
+    if [[ $recorded == "$maker"$'\n' ]]; then
+        pass "xdg-open ran once, for the one click"
+    else
+        fail "xdg-open ran once, for the one click: it recorded $(printf %q "$recorded")"
+    fi
 }
 
 failed_start_up() {
@@ -358,6 +463,7 @@ failed_start_up() {
 
 case $scenario in
 lookup-window) lookup_window ;;
+keyboard-and-link) keyboard_and_link ;;
 failed-start-up) failed_start_up "$4" ;;
 *)
     echo "$0: no scenario '$scenario'" >&2
