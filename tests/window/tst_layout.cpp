@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -118,6 +119,35 @@ private slots:
         QCOMPARE(widget->font().pixelSize(), pixels);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
+        QCOMPARE(widget->palette().color(QPalette::Active, widget->foregroundRole()), colour);
+    }
+
+    // The coloured captions are drawn in their colour: some pixels of the
+    // label are mostly that colour.
+    void captionsAreDrawnInTheirColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Label3 maroon") << "Label3" << QColor(128, 0, 0);
+        QTest::newRow("LWEB blue") << "LWEB" << QColor(0, 0, 255);
+    }
+
+    void captionsAreDrawnInTheirColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        const QImage image = control(name)->grab().toImage();
+        int matching = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int distance = std::abs(pixel.red() - colour.red())
+                    + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue());
+                matching += distance < 90 ? 1 : 0;
+            }
+        }
+        QVERIFY2(matching >= 10, qPrintable(QString::number(matching)));
     }
 
     void standInFontsAreInstalled_data()

@@ -10,6 +10,9 @@ TLabel::TLabel(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // The text takes the label's own colour, not the button text colour the
+    // form's button-face background would otherwise pass down.
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TLabel::setAutoSize(bool on)
