@@ -173,6 +173,9 @@ void TForm::scaleTo(int textHeight)
             own.setPixelSize(scaleToTextHeight(own.pixelSize(), textHeight));
             control->setFont(own);
         }
+        // A label that sizes itself to its text keeps doing so.
+        if (auto* label = qobject_cast<TLabel*>(control))
+            label->adjustBounds();
     }
     resize(scaleToTextHeight(width(), textHeight), scaleToTextHeight(height(), textHeight));
 }

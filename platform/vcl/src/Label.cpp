@@ -18,10 +18,10 @@ TLabel::TLabel(QWidget* parent)
 void TLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
-    fitToText();
+    adjustBounds();
 }
 
-void TLabel::fitToText()
+void TLabel::adjustBounds()
 {
     if (autoSize_)
         resize(sizeHint());
@@ -31,7 +31,7 @@ void TLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        fitToText();
+        adjustBounds();
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)
@@ -63,7 +63,7 @@ bool TLabel::event(QEvent* event)
 {
     // The text is in place by the time the label is first polished.
     if (event->type() == QEvent::Polish)
-        fitToText();
+        adjustBounds();
     return QLabel::event(event);
 }
 

@@ -18,6 +18,9 @@ public:
     [[nodiscard]] bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     [[nodiscard]] bool alignBottom() const { return alignBottom_; }
+
+    // With autoSize on, fits the size to the text again, keeping the corner.
+    void adjustBounds();
     void setAlignBottom(bool on) { alignBottom_ = on; }
 
 signals:
@@ -31,8 +34,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void fitToText();
-
     bool autoSize_ = true;
     bool alignBottom_ = false;
     bool pressed_ = false;
