@@ -257,7 +257,7 @@ close_with_alt_f4() {
     expect_eq "exit code after Alt+F4" 0 "$exit_status"
 }
 
-# shellcheck source=scenarios.sh
+# shellcheck source=tests/e2e/scenarios.sh
 source "$here/scenarios.sh"
 
 case $scenario in

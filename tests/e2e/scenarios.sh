@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154
 # The scenarios of run.sh, which sources this file after setting up the
-session and its helpers (whose variables it uses): each is a user's walk
+# session and its helpers (whose variables it uses): each is a user's walk
 # through the program.
 
 lookup_window() {
