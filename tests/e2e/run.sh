@@ -38,18 +38,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # program to answer a click or a key press. Running out is never a pass.
 readonly long_wait=90 short_wait=30
 
-work=$(mktemp -d)
-started=()
-stop_started() {
-    local i
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        kill "${started[i]}" 2>/dev/null || true
-        wait "${started[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stop_started EXIT
-trap 'exit 143' TERM INT
+# shellcheck source=tests/support/started.sh
+source "$here/../support/started.sh"
 
 failures=0
 pass() { echo "ok - $1"; }

@@ -31,19 +31,8 @@ if [[ -d /var/run/nscd ]]; then
 fi
 
 fixtures="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/fixtures"
-work=$(mktemp -d)
-started=()
-
-stop_started() {
-    local pid
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stop_started EXIT
-trap 'exit 143' TERM INT
+# shellcheck source=tests/support/started.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/started.sh"
 
 # Puts the fixtures, one after the other, over a file of /etc, in this mount
 # namespace only. The copy keeps them safe from anything that writes /etc.

@@ -92,7 +92,14 @@ Outcome runWith(RecordingResolver& resolver)
     return run;
 }
 
-const QRegularExpression fatalText(QStringLiteral("^Runtime error 217 at [0-9A-F]{8,}$"));
+// The fatal error box: captioned "Error", giving run-time error 217 and the
+// code address in hexadecimal.
+void expectFatalBox(const SeenBox& box)
+{
+    static const QRegularExpression text(QStringLiteral("^Runtime error 217 at [0-9A-F]{8,}$"));
+    EXPECT_EQ(box.caption.toStdString(), "Error");
+    EXPECT_TRUE(text.match(box.text).hasMatch()) << box.text.toStdString();
+}
 
 TEST(Startup, NormalRunStartsAndReleasesAroundTheWindow)
 {
@@ -118,8 +125,7 @@ TEST(Startup, FailedStartEndsWithoutWindow)
     EXPECT_EQ(run.exitCode, 217);
     EXPECT_FALSE(run.programRan);
     EXPECT_EQ(resolver.releases, 0);
-    EXPECT_EQ(resolver.box.caption.toStdString(), "Error");
-    EXPECT_TRUE(fatalText.match(resolver.box.text).hasMatch()) << resolver.box.text.toStdString();
+    expectFatalBox(resolver.box);
 }
 
 TEST(Startup, FailedReleaseEndsAfterTheWindowIsGone)
@@ -130,8 +136,7 @@ TEST(Startup, FailedReleaseEndsAfterTheWindowIsGone)
     EXPECT_EQ(run.exitCode, 217);
     EXPECT_TRUE(run.programRan);
     EXPECT_TRUE(resolver.formGoneAtRelease);
-    EXPECT_EQ(resolver.box.caption.toStdString(), "Error");
-    EXPECT_TRUE(fatalText.match(resolver.box.text).hasMatch()) << resolver.box.text.toStdString();
+    expectFatalBox(resolver.box);
 }
 
 } // namespace
