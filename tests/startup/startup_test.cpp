@@ -81,7 +81,7 @@ Outcome runWith(RecordingResolver& resolver)
         application.createForm(formMenuPrincipal);
         resolver.form = formMenuPrincipal;
         QTimer::singleShot(0, [&] {
-            run.title = QApplication::applicationDisplayName();
+            run.title = application.title();
             run.position = formMenuPrincipal->pos();
             run.shownNormal = formMenuPrincipal->isVisible()
                 && formMenuPrincipal->windowState() == Qt::WindowNoState;

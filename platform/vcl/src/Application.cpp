@@ -5,7 +5,11 @@
 #include "vcl/IpSocket.h"
 #include "vcl/SocketModule.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSessionManager>
+#include <QTranslator>
 
 namespace vcl {
 
@@ -28,11 +32,72 @@ QString errorBoxText(const QString& message)
     return message;
 }
 
-TApplication::TApplication(int& argc, char** argv)
+namespace detail {
+
+namespace {
+// What the toolkit would otherwise scale by: the display's density, and
+// factors a desktop may set for every program.
+constexpr const char* kScalingOff = "QT_ENABLE_HIGHDPI_SCALING";
+constexpr const char* kScalingFactors[] = { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+    "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO", "QT_AUTO_SCREEN_SCALE_FACTOR" };
+
+std::optional<QByteArray> environmentValue(const char* name)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qgetenv(name);
+}
+} // namespace
+
+WithoutToolkitScaling::WithoutToolkitScaling()
+{
+    saved_.emplace_back(kScalingOff, environmentValue(kScalingOff));
+    qputenv(kScalingOff, "0");
+    for (const char* name : kScalingFactors) {
+        saved_.emplace_back(name, environmentValue(name));
+        qunsetenv(name);
+    }
+}
+
+WithoutToolkitScaling::~WithoutToolkitScaling()
+{
+    for (const auto& [name, value] : saved_) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+}
+
+} // namespace detail
+
+TApplication::TApplication(int& argc, char** argv, const detail::WithoutToolkitScaling& /*guard*/)
     : QApplication(argc, argv)
 {
     installStandInFonts();
     setQuitOnLastWindowClosed(true);
+    // The desktop entry's id: the Wayland app id, by which the desktop shows
+    // the program's own name and icon.
+    setDesktopFileName(QStringLiteral(VCL_DESKTOP_ID));
+    // Nothing is kept between runs, so there is nothing for a session
+    // manager to bring back at the next login.
+    const auto neverRestart
+        = [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); };
+    connect(this, &QGuiApplication::commitDataRequest, this, neverRestart, Qt::DirectConnection);
+    connect(this, &QGuiApplication::saveStateRequest, this, neverRestart, Qt::DirectConnection);
+    loadToolkitTranslations();
+}
+
+// The toolkit's own texts in the desktop's language, where the system has
+// them; the program's texts are its own and stay as they are.
+void TApplication::loadToolkitTranslations()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 TApplication::~TApplication()

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vcl {
 
@@ -16,22 +20,50 @@ Qt::WindowStates initialWindowState(int launchShowState);
 // when its last character comes after "." in character order.
 QString errorBoxText(const QString& message);
 
+namespace detail {
+
+// Keeps the toolkit's own high-density scaling out of the process while the
+// toolkit starts: forms scale themselves to the display's density, and the
+// toolkit's scaling would come on top of that and move the window too. The
+// toolkit reads its scaling settings from the environment once, as it
+// starts; they are set for that moment only and put back as they were
+// afterwards, so that programs started from here (the browser) see the
+// user's own environment.
+class WithoutToolkitScaling {
+public:
+    WithoutToolkitScaling();
+    ~WithoutToolkitScaling();
+    WithoutToolkitScaling(const WithoutToolkitScaling&) = delete;
+    WithoutToolkitScaling& operator=(const WithoutToolkitScaling&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+} // namespace detail
+
 // The application object: its title, its main form and the message loop. An
 // error escaping an event handler is caught around that one event and shown
-// in an error box; the loop then goes on.
+// in an error box; the loop then goes on. It keeps no state between runs: a
+// session manager is told never to start it again by itself. The toolkit's
+// own texts (the edit fields' context menu, the buttons of message boxes)
+// follow the desktop's language.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    TApplication(int& argc, char** argv)
+        : TApplication(argc, argv, detail::WithoutToolkitScaling())
+    {
+    }
     ~TApplication() override;
 
     // Prepares the application; there is nothing of the program's own to do.
     void initialize() { }
 
-    // The title is the display name: the caption of the taskbar entry and of
-    // error boxes.
-    [[nodiscard]] QString title() const { return applicationDisplayName(); }
-    void setTitle(const QString& title) { setApplicationDisplayName(title); }
+    // The caption of error boxes. It is not the toolkit's display name,
+    // which would be appended to every other window's caption.
+    [[nodiscard]] QString title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
 
     // Creates a form owned by the application; the first one is the main form.
     template <typename Form> void createForm(Form*& reference)
@@ -57,8 +89,12 @@ public:
     void showException(const std::exception& error);
 
 private:
+    // The guard lives until this constructor has run.
+    TApplication(int& argc, char** argv, const detail::WithoutToolkitScaling& guard);
     void adopt(QWidget* form);
+    void loadToolkitTranslations();
 
+    QString title_;
     QPointer<QWidget> mainForm_;
     QList<QPointer<QWidget>> forms_;
     int launchShowState_ = 1;
