@@ -1,6 +1,7 @@
 #include "vcl/Edit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <limits>
 
 namespace vcl {
@@ -33,6 +34,24 @@ void TEdit::focusInEvent(QFocusEvent* event)
         // or a closed context menu leave the selection as it was.
         break;
     }
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Up and Down act as Left and Right do; the toolkit's edit leaves them to
+    // the window. Held with Ctrl or Alt they are not caret keys.
+    const bool up = event->key() == Qt::Key_Up;
+    const auto held = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((up || event->key() == Qt::Key_Down) && held == Qt::NoModifier) {
+        const bool mark = event->modifiers().testFlag(Qt::ShiftModifier);
+        if (up)
+            cursorBackward(mark);
+        else
+            cursorForward(mark);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace vcl

@@ -1,7 +1,9 @@
 #include "vcl/Form.h"
 
+#include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/Density.h"
+#include "vcl/Edit.h"
 #include "vcl/Label.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
+#include <exception>
 
 namespace vcl {
 
@@ -95,12 +98,55 @@ void TForm::loaded()
     }
     setFixedSize(size());
     dockLabels();
+    bindHandlers();
 
     for (auto* button : findChildren<TButton*>()) {
         connect(button, &TButton::defaultFlagSet, this, &TForm::updateActiveButton);
         connect(button, &TButton::focusMoved, this, &TForm::updateActiveButton);
     }
     updateActiveButton();
+}
+
+void TForm::bindHandlers()
+{
+    for (auto* button : findChildren<TButton*>())
+        bindHandler(button, &TButton::clicked, button->onClick());
+    for (auto* label : findChildren<TLabel*>())
+        bindHandler(label, &TLabel::clicked, label->onClick());
+    for (auto* edit : findChildren<TEdit*>())
+        bindHandler(edit, &TEdit::changed, edit->onChange());
+}
+
+template <typename Control, typename Signal>
+void TForm::bindHandler(Control* control, Signal signal, const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const QByteArray signature = name.toLatin1() + "()";
+    const int method = metaObject()->indexOfSlot(signature.constData());
+    if (method < 0) {
+        qFatal("%s: the form has no handler %s for %s", qPrintable(objectName()),
+            signature.constData(), qPrintable(control->objectName()));
+    }
+    connect(control, signal, this, [this, method] { runHandler(method); });
+}
+
+// Calls the handler itself rather than through the toolkit's dispatch, and
+// catches what escapes it right here: between the throw and this frame there
+// is only the program's own code. The toolkit's libraries are built without
+// exception support; an error crossing their frames would skip their
+// clean-up (a button would stay drawn pressed) or end the program.
+void TForm::runHandler(int method)
+{
+    try {
+        void* noArguments[] = { nullptr };
+        qt_metacall(QMetaObject::InvokeMetaMethod, method, noArguments);
+    } catch (const std::exception& error) {
+        if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
+            application->showException(error);
+        else
+            qCritical("%s", error.what());
+    }
 }
 
 TButton* TForm::activeButton() const

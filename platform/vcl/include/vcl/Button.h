@@ -11,8 +11,13 @@ namespace vcl {
 class TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(bool defaultFlag READ defaultFlag WRITE setDefaultFlag)
+    Q_PROPERTY(QString onClick READ onClick WRITE setOnClick)
 public:
     explicit TButton(QWidget* parent = nullptr);
+
+    // The name of the form's handler that a click runs; bound by the form.
+    [[nodiscard]] QString onClick() const { return onClick_; }
+    void setOnClick(const QString& handler) { onClick_ = handler; }
 
     [[nodiscard]] bool defaultFlag() const { return defaultFlag_; }
     void setDefaultFlag(bool on);
@@ -29,6 +34,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QString onClick_;
     bool defaultFlag_ = false;
 };
 

@@ -19,6 +19,10 @@ class TButton;
 // focus, otherwise the button whose default flag is set, if any. The active
 // button is drawn as the default button. Enter with Shift, Ctrl or Alt held
 // presses nothing, and Escape does nothing.
+//
+// The controls' events run the form's handlers (its slots) named in the
+// description. An error escaping a handler is shown in the application's
+// error box, and the form goes on as before.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int left READ left WRITE setLeft)
@@ -42,6 +46,10 @@ protected:
 
 private:
     void loaded();
+    void bindHandlers();
+    template <typename Control, typename Signal>
+    void bindHandler(Control* control, Signal signal, const QString& name);
+    void runHandler(int method);
     [[nodiscard]] QWidget* firstInTabOrder() const;
     void fitFonts(int pixelsPerInch);
     void scaleTo(int textHeight);

@@ -12,8 +12,13 @@ class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool alignBottom READ alignBottom WRITE setAlignBottom)
+    Q_PROPERTY(QString onClick READ onClick WRITE setOnClick)
 public:
     explicit TLabel(QWidget* parent = nullptr);
+
+    // The name of the form's handler that a click runs; bound by the form.
+    [[nodiscard]] QString onClick() const { return onClick_; }
+    void setOnClick(const QString& handler) { onClick_ = handler; }
 
     [[nodiscard]] bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
@@ -34,6 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QString onClick_;
     bool autoSize_ = true;
     bool alignBottom_ = false;
     bool pressed_ = false;
