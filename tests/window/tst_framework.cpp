@@ -2,8 +2,10 @@
 // launch show state, the density arithmetic, and how edits and labels react.
 
 #include "WindowTest.h"
+#include "vcl/Button.h"
 #include "vcl/Density.h"
 #include "vcl/Edit.h"
+#include "vcl/Form.h"
 #include "vcl/Label.h"
 
 #include <QMessageBox>
@@ -45,7 +47,43 @@ struct SeenBox {
     QStringList buttons;
 };
 
+// Reads the error box that opens next, while it is open, and closes it with OK.
+void readNextBox(SeenBox& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        seen = { box->windowTitle(), box->text(), box->icon(), {} };
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
 } // namespace
+
+// A form whose button's handler, bound by name, fails the first time it runs.
+class FailingForm : public vcl::TForm {
+    Q_OBJECT
+public:
+    FailingForm()
+    {
+        button = new vcl::TButton(this);
+        button->setObjectName(QStringLiteral("bFails"));
+        button->setOnClick(QStringLiteral("bFailsClick"));
+        button->setGeometry(10, 10, 100, 25);
+        resize(200, 80);
+    }
+    vcl::TButton* button;
+    int runs = 0;
+
+private slots:
+    void bFailsClick()
+    {
+        if (runs++ == 0)
+            throw std::runtime_error("sin respuesta");
+    }
+};
 
 class FrameworkTest : public QObject {
     Q_OBJECT
@@ -82,14 +120,7 @@ private slots:
         QFETCH(QString, shown);
 
         SeenBox seen;
-        QTimer::singleShot(0, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            seen = { box->windowTitle(), box->text(), box->icon(), {} };
-            for (QAbstractButton* button : box->buttons())
-                seen.buttons << button->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        readNextBox(seen);
         FaultyHandler handler(message.toLocal8Bit().toStdString());
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&handler, &event);
@@ -104,6 +135,44 @@ private slots:
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
         QTRY_VERIFY(ran);
+    }
+
+    // The error reaches the box around the handler, not the toolkit's code
+    // that dispatched the click: the button comes back up and works again.
+    void handlerErrorReachesTheBox_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("mouse click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void handlerErrorReachesTheBox()
+    {
+        QFETCH(bool, byEnter);
+        FailingForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.button->setDefaultFlag(true);
+        const auto press = [&] {
+            if (byEnter)
+                QTest::keyClick(&form, Qt::Key_Return);
+            else
+                QTest::mouseClick(form.button, Qt::LeftButton);
+        };
+
+        SeenBox seen;
+        readNextBox(seen);
+        press();
+        QCOMPARE(form.runs, 1);
+        QCOMPARE(seen.caption, QStringLiteral("Quorvelt"));
+        QCOMPARE(seen.text, QStringLiteral("sin respuesta."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY(!form.button->isDown());
+        QVERIFY(form.isVisible());
+
+        press();
+        QCOMPARE(form.runs, 2);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void launchShowState_data()
@@ -165,6 +234,14 @@ private slots:
         QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
         QVERIFY(!second->hasSelectedText());
         QCOMPARE(second->cursorPosition(), 0);
+
+        // A right-button press focuses it too, and selects nothing: no later
+        // caret placement hides a selection made on the way in.
+        first->setFocus();
+        QTest::mousePress(second, Qt::RightButton, {}, QPoint(4, second->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), second);
+        QVERIFY(!second->hasSelectedText());
+        QTest::mouseRelease(second, Qt::RightButton, {}, QPoint(4, second->height() / 2));
 
         first->setFocus();
         second->setFocus(); // from the program

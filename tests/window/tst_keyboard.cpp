@@ -184,28 +184,51 @@ private slots:
         QCOMPARE(pressed(), QStringList({ "ip" }));
     }
 
+    // Tab, Backtab and the arrows on a button move the focus round the tab
+    // order. In an edit the arrows move the caret instead: the edit holds
+    // "name" with the caret after "na" and nothing selected, and the row
+    // gives where the caret goes and what is selected then.
     void focusCycle_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("selected");
         const Qt::KeyboardModifiers none = Qt::NoModifier;
-        QTest::newRow("Tab") << "txtIP" << int(Qt::Key_Tab) << none << "bNombre";
-        QTest::newRow("Tab wraps") << "bIP" << int(Qt::Key_Tab) << none << "txtIP";
-        QTest::newRow("Shift+Tab") << "txtNombre" << int(Qt::Key_Backtab)
-                                   << Qt::KeyboardModifiers(Qt::ShiftModifier) << "bNombre";
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        QTest::newRow("Tab") << "txtIP" << int(Qt::Key_Tab) << none << "bNombre" << -1 << "";
+        QTest::newRow("Tab wraps") << "bIP" << int(Qt::Key_Tab) << none << "txtIP" << -1 << "";
+        QTest::newRow("Shift+Tab")
+            << "txtNombre" << int(Qt::Key_Backtab) << shift << "bNombre" << -1 << "";
         QTest::newRow("Shift+Tab wraps")
-            << "txtIP" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "bIP";
+            << "txtIP" << int(Qt::Key_Backtab) << shift << "bIP" << -1 << "";
         QTest::newRow("Right on a button")
-            << "bNombre" << int(Qt::Key_Right) << none << "txtNombre";
-        QTest::newRow("Down on a button") << "bNombre" << int(Qt::Key_Down) << none << "txtNombre";
-        QTest::newRow("Left on a button") << "bNombre" << int(Qt::Key_Left) << none << "txtIP";
-        QTest::newRow("Up on a button") << "bNombre" << int(Qt::Key_Up) << none << "txtIP";
-        QTest::newRow("Right wraps") << "bIP" << int(Qt::Key_Right) << none << "txtIP";
-        QTest::newRow("Left from bIP") << "bIP" << int(Qt::Key_Left) << none << "txtNombre";
-        QTest::newRow("Right in an edit") << "txtIP" << int(Qt::Key_Right) << none << "txtIP";
-        QTest::newRow("Down in an edit") << "txtNombre" << int(Qt::Key_Down) << none << "txtNombre";
+            << "bNombre" << int(Qt::Key_Right) << none << "txtNombre" << -1 << "";
+        QTest::newRow("Down on a button")
+            << "bNombre" << int(Qt::Key_Down) << none << "txtNombre" << -1 << "";
+        QTest::newRow("Left on a button")
+            << "bNombre" << int(Qt::Key_Left) << none << "txtIP" << -1 << "";
+        QTest::newRow("Up on a button")
+            << "bNombre" << int(Qt::Key_Up) << none << "txtIP" << -1 << "";
+        QTest::newRow("Right wraps") << "bIP" << int(Qt::Key_Right) << none << "txtIP" << -1 << "";
+        QTest::newRow("Left from bIP")
+            << "bIP" << int(Qt::Key_Left) << none << "txtNombre" << -1 << "";
+        for (const char* edit : { "txtIP", "txtNombre" }) {
+            const QString e = edit;
+            QTest::addRow("Left in %s", edit) << e << int(Qt::Key_Left) << none << e << 1 << "";
+            QTest::addRow("Up in %s", edit) << e << int(Qt::Key_Up) << none << e << 1 << "";
+            QTest::addRow("Right in %s", edit) << e << int(Qt::Key_Right) << none << e << 3 << "";
+            QTest::addRow("Down in %s", edit) << e << int(Qt::Key_Down) << none << e << 3 << "";
+            QTest::addRow("Shift+Left in %s", edit)
+                << e << int(Qt::Key_Left) << shift << e << 1 << "a";
+            QTest::addRow("Shift+Up in %s", edit) << e << int(Qt::Key_Up) << shift << e << 1 << "a";
+            QTest::addRow("Shift+Right in %s", edit)
+                << e << int(Qt::Key_Right) << shift << e << 3 << "m";
+            QTest::addRow("Shift+Down in %s", edit)
+                << e << int(Qt::Key_Down) << shift << e << 3 << "m";
+        }
     }
 
     void focusCycle()
@@ -214,12 +237,22 @@ private slots:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, to);
+        QFETCH(int, caret);
+        QFETCH(QString, selected);
+        txtIP->setText(QStringLiteral("name"));
         txtNombre->setText(QStringLiteral("name"));
         byName(from)->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<vcl::TEdit*>(byName(from)))
+            edit->setCursorPosition(2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
-        if (auto* edit = qobject_cast<vcl::TEdit*>(QApplication::focusWidget()); edit && from != to)
+        auto* edit = qobject_cast<vcl::TEdit*>(QApplication::focusWidget());
+        if (edit && from != to)
             QCOMPARE(edit->selectedText(), edit->text());
+        if (caret >= 0) {
+            QCOMPARE(edit->cursorPosition(), caret);
+            QCOMPARE(edit->selectedText(), selected);
+        }
     }
 
     void linkOpensTheMakersAddress()

@@ -38,17 +38,15 @@ void TEdit::focusInEvent(QFocusEvent* event)
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Up and Down act as Left and Right do; the toolkit's edit leaves them to
-    // the window. Held with Ctrl or Alt they are not caret keys.
-    const bool up = event->key() == Qt::Key_Up;
-    const auto held = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if ((up || event->key() == Qt::Key_Down) && held == Qt::NoModifier) {
-        const bool mark = event->modifiers().testFlag(Qt::ShiftModifier);
-        if (up)
-            cursorBackward(mark);
-        else
-            cursorForward(mark);
-        event->accept();
+    // Up is Left and Down is Right here, Shift included; the toolkit's edit
+    // would leave them to the window.
+    const int key = event->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        QKeyEvent arrow(event->type(), key == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
+            event->modifiers(), event->text(), event->isAutoRepeat(),
+            static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&arrow);
+        event->setAccepted(arrow.isAccepted());
         return;
     }
     QLineEdit::keyPressEvent(event);
