@@ -62,6 +62,12 @@ private slots:
         QCOMPARE(control->font().pixelSize(), fontPixels > 0 ? scaled(fontPixels) : 14);
     }
 
+    void controlsLieInsideAndApart()
+    {
+        const QString misplaced = misplacedControls();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    }
+
     void clientAreaIsScaledAndPositionKept()
     {
         QCOMPARE(form->size(), QSize(scaled(357), scaled(195)));

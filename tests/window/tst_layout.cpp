@@ -159,7 +159,7 @@ private slots:
         QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif"
                                               << "Liberation Sans";
         QTest::newRow("Lucida Bright") << "Lucida Bright"
-                                       << "C059";
+                                       << "URW Bookman";
         QTest::newRow("Papyrus") << "Papyrus"
                                  << "Cardo";
     }
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, standIn);
         QFont font(family);
         font.setPixelSize(13);
-        // Fontconfig may add the foundry: "C059 [UKWN]".
+        // Fontconfig may add the foundry: "URW Bookman [urw]".
         QCOMPARE(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), standIn);
     }
 
@@ -184,6 +184,12 @@ private slots:
         }
         auto* link = control<QLabel>("LWEB");
         QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
+    }
+
+    void controlsLieInsideAndApart()
+    {
+        const QString misplaced = misplacedControls();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
     void link()
