@@ -12,12 +12,12 @@
 
 namespace windowtest {
 
-// Any warning fails the test, but the one the offscreen platform prints on
-// every show.
+// Any warning fails the test, but the offscreen platform's notes on what it
+// does not do (size hints on every show; raising and grabbing for popups).
 inline void failOnWarnings()
 {
-    QTest::failOnWarning(QRegularExpression(
-        QStringLiteral("^(?!This plugin does not support propagateSizeHints).*")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(
+        "^(?!This plugin does not support (propagateSizeHints|raise|grabbing the keyboard)).*")));
 }
 
 inline bool noWindowLeftOpen()

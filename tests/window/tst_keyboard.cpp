@@ -255,6 +255,28 @@ private slots:
         }
     }
 
+    // Only the first activation puts the focus on the first control; coming
+    // back to the window finds the focus and selection where they were.
+    void reactivationKeepsFocusAndSelection()
+    {
+        txtNombre->setText(QStringLiteral("some.name"));
+        QTest::keyClick(txtIP, Qt::Key_Tab);
+        QTest::keyClick(bNombre, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), txtNombre);
+
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        other.close();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        QCOMPARE(QApplication::focusWidget(), txtNombre);
+        QCOMPARE(txtNombre->selectedText(), QStringLiteral("some.name"));
+    }
+
     void linkOpensTheMakersAddress()
     {
         RecordingBrowser browser;
