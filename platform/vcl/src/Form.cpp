@@ -46,13 +46,19 @@ void TForm::setTop(int top)
     move(left_, top_);
 }
 
+// The first showing finishes the form before its native window exists: a
+// size set on a native window that is not mapped yet would make the toolkit
+// take left, top for the client area instead of the outer frame.
+void TForm::setVisible(bool visible)
+{
+    if (visible && !loaded_)
+        loaded();
+    QWidget::setVisible(visible);
+}
+
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Polish:
-        if (!loaded_)
-            loaded();
-        break;
     case QEvent::WindowActivate:
         if (!activated_) {
             activated_ = true;
@@ -83,7 +89,8 @@ void TForm::resizeEvent(QResizeEvent* event)
     dockLabels();
 }
 
-// Runs once, when the description has been read and before the form is shown.
+// Runs once, when the description has been read and before the form is
+// first shown.
 void TForm::loaded()
 {
     loaded_ = true;

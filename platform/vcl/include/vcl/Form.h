@@ -39,6 +39,8 @@ public:
     // The button Enter presses now, or nullptr.
     [[nodiscard]] TButton* activeButton() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
