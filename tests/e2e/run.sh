@@ -5,9 +5,12 @@
 # nss_wrapper from ./hosts, inside a network namespace whose only network is
 # loopback, so no query can reach a real nameserver.
 #
-# Usage: run.sh lookup-window     QUORVELT OUTPUT_DIR
-#        run.sh keyboard-and-link QUORVELT OUTPUT_DIR
-#        run.sh failed-start-up   QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
+# Usage: run.sh lookup-window      QUORVELT OUTPUT_DIR
+#        run.sh keyboard-and-link  QUORVELT OUTPUT_DIR
+#        run.sh failed-start-up    QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
+#        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
+#        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
+#        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
 #
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
@@ -75,12 +78,17 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # opener or $BROWSER would come into it only if there were none.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 unset BROWSER DEFAULT_BROWSER
+# And an English desktop, whatever the caller's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # The program's xdg-open opens nothing: it appends its arguments, one a line,
-# to $work/opened.
+# to $work/opened, and writes the toolkit's scaling settings it was given,
+# as name=value lines, to $work/opened-environment.
 opened=$work/opened
 mkdir "$work/bin"
 printf '%s\n' '#!/bin/sh' "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
+    "env | grep -E '^QT_(ENABLE_HIGHDPI_SCALING|SCALE_FACTOR)=' | sort >'$opened-environment'" \
     'exit 0' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
@@ -193,6 +201,30 @@ frame_of() { # window
     echo "$frame"
 }
 
+# The text of a message box, as a user copies it: a triple click on the
+# message, near the top of the box, selects all of it. Sets text; empty if
+# nothing could be copied.
+read_box_text() { # box
+    local width y tries
+    width=$(xwininfo -id "$1" | awk '/^  Width:/ { print $2 }')
+    text=
+    for y in 16 12 20 24 8 28; do
+        xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
+        xdotool key ctrl+c
+        for ((tries = 0; tries < 20; tries++)); do
+            text=$(clipboard)
+            [[ -n $text ]] && return 0
+            sleep 0.1
+        done
+    done
+}
+
+# A digest of the pixels of part of a window, to tell whether it looks the
+# same as before.
+pixels() { # window, geometry as WxH+X+Y
+    import -window "$1" -crop "$2" rgb:- | md5sum
+}
+
 screenshot() { # window, file
     rm -f "$2"
     if import -window "$1" "$2" 2>"$work/import.log" && [[ -s $2 ]]; then
@@ -209,8 +241,8 @@ readonly link=(120 186)
 
 # The lookup window, once shown and focused.
 w=
-show_lookup_window() {
-    start_program
+show_lookup_window() { # extra libraries to preload
+    start_program "$@"
     w=$(wait_for_window Quorvelt) || give_up "a window titled 'Quorvelt' appears"
     pass "a window titled 'Quorvelt' appears"
     wait_until_active "$w" || give_up "the window manager frames the window and focuses it"
@@ -254,6 +286,9 @@ case $scenario in
 lookup-window) lookup_window ;;
 keyboard-and-link) keyboard_and_link ;;
 failed-start-up) failed_start_up "$4" ;;
+failing-handler) failing_handler "$4" ;;
+session-management) session_management "$4" ;;
+density) density "$4" "$5" ;;
 *)
     echo "$0: no scenario '$scenario'" >&2
     exit 2

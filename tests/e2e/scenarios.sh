@@ -93,7 +93,7 @@ wait_for_opened() { # expected
 keyboard_and_link() {
     local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
     local -r maker=https://quorvelt.example
-    local still
+    local still other tries
 
     show_lookup_window
 
@@ -125,6 +125,23 @@ keyboard_and_link() {
         "$official" "the selection"
     screenshot "$(frame_of "$w")" "$output/keyboard-and-link.png"
 
+    # Another window takes the focus and gives it back: the name field still
+    # has it, all selected, so typing replaces the whole name. Only the first
+    # activation puts the focus on the address field.
+    xmessage -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
+    other=$!
+    started+=("$other")
+    for ((tries = 0; tries < long_wait * 10; tries++)); do
+        [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$w")" ]] || break
+        sleep 0.1
+    done
+    kill "$other"
+    xdotool windowactivate --sync "$w" 2>/dev/null || true
+    wait_until_active "$w" || give_up "the window is active again once the other has gone"
+    xdotool type --delay 20 z
+    copy_field "${name_field[@]}"
+    expect_clipboard "back in the window, typing replaces the selected name" z "the name field"
+
     # The link opens the maker's address with xdg-open, and the window stays.
     if [[ -e $opened ]]; then
         read_opened
@@ -142,17 +159,82 @@ keyboard_and_link() {
     still=$(wait_for_window Quorvelt) || true
     expect_eq "the window is still shown after the link is clicked" "$w" "$still"
 
+    # A double click opens the address once more, not twice.
+    xdotool mousemove --window "$w" --sync "${link[@]}" click --repeat 2 --delay 80 1
+    wait_for_opened "$maker"$'\n'"$maker"$'\n' || true
+
     close_with_alt_f4
     read_opened
-    if [[ $recorded == "$maker"$'\n' ]]; then
-        pass "xdg-open ran once, for the one click"
+    if [[ $recorded == "$maker"$'\n'"$maker"$'\n' ]]; then
+        pass "xdg-open ran once for the click and once for the double click"
     else
-        fail "xdg-open ran once, for the one click: it recorded $(printf %q "$recorded")"
+        fail "xdg-open ran once for the click and once for the double click: it recorded $(printf %q "$recorded")"
     fi
 }
 
+# A handler whose work fails with an error: the error box shows its message,
+# the window goes on as before, the button comes back up, and the next
+# lookup works. The preloaded library makes the reverse lookup of 192.0.2.1
+# raise an error out of the resolver.
+failing_handler() {
+    # The name button's pixels with the pointer freshly over it: the
+    # toolkit hears of the pointer only when it moves.
+    button_pixels() {
+        xdotool mousemove --window "$w" --sync 4 150 mousemove --window "$w" --sync "${name_button[@]}"
+        pixels "$w" 106x25+245+32
+    }
+
+    local -r shim=$1 message="El servidor de nombres no responde."
+    local box text how before after id tries
+
+    show_lookup_window "$shim"
+    replace_field "${ip_field[@]}" 192.0.2.1
+    for how in click Return; do
+        if [[ $how == click ]]; then
+            click "${name_button[@]}"
+        else
+            # Typing made the name button the default: Return in the field.
+            click "${ip_field[@]}"
+            xdotool key Return
+        fi
+        box=
+        for ((tries = 0; tries < long_wait * 10; tries++)); do
+            for id in $(xdotool search --onlyvisible --name '^Quorvelt$' 2>/dev/null); do
+                [[ $id != "$w" ]] && box=$id
+            done
+            [[ -z $box ]] && program_running || break
+            sleep 0.1
+        done
+        [[ -n $box ]] || give_up "a $how on the failing lookup opens an error box"
+        pass "a $how on the failing lookup opens an error box"
+        [[ $how == click ]] && screenshot "$(frame_of "$box")" "$output/failing-handler.png"
+        read_box_text "$box"
+        expect_eq "the box after the $how gives the error's message" "$message" "$text"
+        xdotool key Return
+        for ((tries = 0; tries < short_wait * 10; tries++)); do
+            xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
+            sleep 0.1
+        done
+        program_running || give_up "the program goes on after the error box"
+        wait_until_active "$w" || give_up "the window is active again after the error box"
+        [[ $how == click ]] && before=$(button_pixels)
+    done
+
+    # The next lookup works, and the button looks as it did after the failed
+    # click: up, focused and under the pointer.
+    replace_field "${ip_field[@]}" 127.0.0.1
+    click "${name_button[@]}"
+    copy_field "${name_field[@]}"
+    expect_clipboard "the next lookup works" loopback.quorvelt.test "the name field"
+    click "${name_button[@]}"
+    after=$(button_pixels)
+    expect_eq "the name button is not left pressed by the failed click" "$before" "$after"
+
+    close_with_alt_f4
+}
+
 failed_start_up() {
-    local shim=$1 monitor error text tries y width id
+    local shim=$1 monitor error text id
 
     # Any window titled Quorvelt, shown or not, at any moment while the
     # program runs. (Qt's hidden client leader is named after the program,
@@ -175,19 +257,7 @@ failed_start_up() {
     wait_until_active "$error" || give_up "the window manager frames the error box and focuses it"
     screenshot "$(frame_of "$error")" "$output/failed-start-up.png"
 
-    # The box's text can be selected with the mouse: a triple click on the
-    # message, near the top of the box, takes all of it.
-    width=$(xwininfo -id "$error" | awk '/^  Width:/ { print $2 }')
-    text=
-    for y in 16 12 20 24 8 28; do
-        xdotool mousemove --window "$error" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
-        xdotool key ctrl+c
-        for ((tries = 0; tries < 20; tries++)); do
-            text=$(clipboard)
-            [[ -n $text ]] && break 2
-            sleep 0.1
-        done
-    done
+    read_box_text "$error"
     if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]{8,16}$ ]]; then
         pass "the error box says '$text'"
     else
@@ -205,4 +275,104 @@ failed_start_up() {
     else
         pass "no window titled 'Quorvelt' appears"
     fi
+}
+
+# Under a session manager the program asks never to be restarted: it keeps
+# nothing between runs, so there is nothing to bring back at the next login.
+# The test's session manager asks each client to save itself as soon as it
+# registers, and writes down the properties the client then sets.
+session_management() {
+    local manager=$1 address=$work/session-address properties=$work/session-properties tries
+
+    "$manager" "$address" "$properties" >"$work/session-manager.log" 2>&1 &
+    started+=($!)
+    for ((tries = 0; tries < long_wait * 10; tries++)); do
+        [[ -s $address ]] && break
+        kill -0 "${started[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ ! -s $address ]]; then
+        sed 's/^/#   /' "$work/session-manager.log"
+        give_up "the session manager writes its address"
+    fi
+
+    # Told to the program alone: run.sh keeps SESSION_MANAGER from the rest.
+    SESSION_MANAGER=$(<"$address") show_lookup_window
+
+    for ((tries = 0; tries < long_wait * 10; tries++)); do
+        [[ -s $properties ]] && break
+        program_running || break
+        sleep 0.1
+    done
+    [[ -s $properties ]] || give_up "the program saves itself when the session manager asks"
+    pass "the program saves itself when the session manager asks"
+    expect_eq "restart style hint given to the session manager (3: never)" 3 \
+        "$(awk '$1 == "RestartStyleHint" { print $2 }' "$properties")"
+
+    close_with_alt_f4
+}
+
+# Where the controls of the lookup window lie, from the window's children in
+# the X server (the program is run with a native window for each control):
+# each inside the client area, no two overlapping, all eight there, and the
+# link docked along the bottom at the full width. Prints what is wrong, or
+# nothing.
+misplaced_controls() { # window, client width, client height, link height
+    xwininfo -id "$1" -children | awk -v width="$2" -v height="$3" -v link="$4" '
+        { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-][0-9]+[+-][0-9]+$/) {
+            split($i, size, "x"); split(size[2], at, /[+]/)
+            n++; w[n] = size[1]; h[n] = at[1]; x[n] = at[2]; y[n] = at[3]; g[n] = $i
+        } }
+        END {
+            if (n != 8) print "found " n " controls, not 8"
+            for (i = 1; i <= n; i++) {
+                if (x[i] < 0 || y[i] < 0 || x[i] + w[i] > width || y[i] + h[i] > height)
+                    print g[i] " lies outside the client area"
+                for (j = i + 1; j <= n; j++)
+                    if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i])
+                        print g[i] " overlaps " g[j]
+                if (x[i] == 0 && w[i] == width && h[i] == link && y[i] == height - link) docked = 1
+            }
+            if (!docked) print "no control is docked along the bottom, " width "x" link
+        }'
+}
+
+# The window on a display of another density, set as a desktop sets it with
+# Xft.dpi: the window font gets whole pixels for the density, and every
+# control, its font and the client area are scaled by the height of "0" in
+# that font over 13; the window's position is not. The desktop here also
+# asks every program to scale itself by 1.5: the program keeps that out of
+# its window, and hands it on to the browser it starts.
+density() { # text-height tool, pixels per inch
+    local -r tool=$1 dpi=$2 maker=https://quorvelt.example
+    local measured height width tall band frame geometry misplaced
+
+    xrdb -merge <<<"Xft.dpi: $dpi"
+    read -r measured height <<<"$("$tool" 2>"$work/text-height.log")" || true
+    expect_eq "the display's density" "$dpi" "$measured"
+    [[ -n $height ]] || give_up "the window font's text height: $(<"$work/text-height.log")"
+    scaled() { echo $((($1 * height + 6) / 13)); }
+    width=$(scaled 357) tall=$(scaled 195) band=$(scaled 18)
+
+    QT_USE_NATIVE_WINDOWS=1 QT_SCALE_FACTOR=1.5 QT_ENABLE_HIGHDPI_SCALING=1 show_lookup_window
+    geometry=$(xwininfo -id "$w")
+    expect_eq "client area at $dpi dpi, text height $height" "${width}x$tall" \
+        "$(awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")"
+    frame=$(frame_of "$w")
+    expect_eq "outer frame's top-left corner at $dpi dpi" "251,195" \
+        "$(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }')"
+    misplaced=$(misplaced_controls "$w" "$width" "$tall" "$band")
+    expect_eq "the controls lie inside the client area and apart" "" "$misplaced"
+    screenshot "$frame" "$output/density-$dpi.png"
+
+    xdotool mousemove --window "$w" --sync $((width / 3)) $((tall - band / 2)) click 1
+    if wait_for_opened "$maker"$'\n'; then
+        pass "a click on the link runs xdg-open $maker"
+    else
+        fail "a click on the link runs xdg-open $maker: it recorded $(printf %q "$recorded")"
+    fi
+    expect_eq "the browser is started with the desktop's scaling settings" \
+        $'QT_ENABLE_HIGHDPI_SCALING=1\nQT_SCALE_FACTOR=1.5' "$(cat "$opened-environment" 2>/dev/null)"
+
+    close_with_alt_f4
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 #include <optional>
