@@ -44,4 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVELT_WEB_ADDRESS})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The stand-in fonts the window's description is bound to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, fonts-cardo")
+# The toolkit's texts in the desktop's language (the edit fields' menu), and
+# its Wayland platform for Wayland desktops; without them the program runs
+# in English on X11 or XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 include(CPack)

@@ -30,7 +30,8 @@ def main(cpack, build, app_id, version):
         run("lintian", "--fail-on", "error", package)
 
         fields = {name: run("dpkg-deb", "-f", package, name).strip()
-                  for name in ("Package", "Version", "Maintainer", "Section", "Depends", "Description")}
+                  for name in ("Package", "Version", "Maintainer", "Section", "Depends", "Recommends",
+                               "Description")}
         checks = {
             "Package": fields["Package"] == "quorvelt",
             "Version": fields["Version"] == version,
@@ -38,6 +39,7 @@ def main(cpack, build, app_id, version):
             "Section": fields["Section"] == "net",
             "Depends on Qt": "libqt6widgets6 (>=" in fields["Depends"],
             "Depends on libc": "libc6 (>=" in fields["Depends"],
+            "Recommends the translations": "qt6-translations-l10n" in fields["Recommends"],
             "Description": fields["Description"].startswith("look up host names")
             and "\n" in fields["Description"],
         }
