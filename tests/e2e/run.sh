@@ -82,13 +82,14 @@ unset BROWSER DEFAULT_BROWSER
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
-# The program's xdg-open opens nothing: it appends its arguments, one a line,
-# to $work/opened, and writes the toolkit's scaling settings it was given,
-# as name=value lines, to $work/opened-environment.
+# The program's xdg-open opens nothing: it writes the toolkit's scaling
+# settings it was given, as name=value lines, to $work/opened-environment,
+# then appends its arguments, one a line, to $work/opened.
 opened=$work/opened
 mkdir "$work/bin"
-printf '%s\n' '#!/bin/sh' "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
+printf '%s\n' '#!/bin/sh' \
     "env | grep -E '^QT_(ENABLE_HIGHDPI_SCALING|SCALE_FACTOR)=' | sort >'$opened-environment'" \
+    "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
     'exit 0' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
