@@ -75,12 +75,17 @@ Resolver*& replacement()
     return resolver;
 }
 
+SystemResolver& systemLookups()
+{
+    thread_local SystemResolver resolver;
+    return resolver;
+}
+
 } // namespace
 
 Resolver& systemResolver()
 {
-    thread_local SystemResolver resolver;
-    return resolver;
+    return systemLookups();
 }
 
 Resolver& currentResolver()
@@ -102,7 +107,13 @@ ScopedResolver::~ScopedResolver()
 
 const hostent* gethostbyname(const char* name)
 {
-    return name == nullptr ? nullptr : currentResolver().byName(name);
+    if (name == nullptr)
+        return nullptr;
+    // Without a replacement the system's lookups are called directly: the
+    // seam for tests costs one test of a pointer.
+    if (Resolver* const replaced = replacement())
+        return replaced->byName(name);
+    return systemLookups().byName(name);
 }
 
 const hostent* gethostbyaddr(const char* addr, int len, int type)
@@ -111,7 +122,9 @@ const hostent* gethostbyaddr(const char* addr, int len, int type)
         return nullptr;
     std::uint32_t address = 0;
     std::memcpy(&address, addr, sizeof address);
-    return currentResolver().byAddress(address);
+    if (Resolver* const replaced = replacement())
+        return replaced->byAddress(address);
+    return systemLookups().byAddress(address);
 }
 
 } // namespace winsock
