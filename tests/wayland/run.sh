@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs the real program on Wayland: on a headless weston with the test shell
-# (test_shell.c), which lists the toplevels it shows and closes them as a
-# compositor does when a user clicks a window's close button. Checks the
-# window's title and app id, and that closing it ends the program normally.
-# Inside a network namespace whose only network is loopback, so nothing the
-# program looks up reaches a real nameserver.
+# (test_shell.c), which lists the toplevels it shows, gives them its
+# keyboard's focus, types and clicks into them on the script's commands,
+# reads the clipboard back, and closes them as a compositor does when a user
+# clicks a window's close button. Checks the window's title and app id, a
+# walk through the lookups by keyboard, the link, and that closing the
+# window ends the program normally. The lookups are answered by nss_wrapper
+# from the end-to-end test's hosts file, inside a network namespace whose
+# only network is loopback, so nothing the program looks up reaches a real
+# nameserver.
 #
 # Usage: run.sh QUORVELT TEST_SHELL OUTPUT_DIR
 #
@@ -77,18 +81,37 @@ unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET SESSION_MANAGER QT_WAYLAND_SHELL_IN
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
+# weston builds its keymap, with no configuration, for a US keyboard, for
+# which the keys the test presses are named; the caller's defaults for
+# xkbcommon would add their options to it.
+unset XKB_DEFAULT_RULES XKB_DEFAULT_MODEL XKB_DEFAULT_LAYOUT XKB_DEFAULT_VARIANT XKB_DEFAULT_OPTIONS
+# Qt opens a web address with the first xdg-open on the PATH; a desktop's own
+# opener or $BROWSER would come into it only if there were none.
+unset BROWSER DEFAULT_BROWSER
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# The program's xdg-open opens nothing: it appends its arguments, one a line,
+# to $work/opened.
+opened=$work/opened
+mkdir "$work/bin"
+printf '%s\n' '#!/bin/sh' "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
+    'exit 0' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
 
 # weston listens on its socket before it loads the shell, and a signal sent
 # before then would end it; the shell writes an empty list once it answers
 # them. The pixman renderer draws the output for the screenshot (the headless
 # backend draws nothing by default), --debug lets weston-screenshooter take
-# it, and weston never goes idle while an instrumented program starts.
-list=$work/toplevels
-QUORVELT_TEST_SHELL_LIST=$list weston --backend=headless-backend.so --use-pixman \
-    --width=800 --height=600 --shell="$test_shell" --no-config --idle-time=0 \
-    --socket=quorvelt-test --debug >"$work/weston.log" 2>&1 &
+# it, and weston never goes idle while an instrumented program starts. The
+# shell reads its commands from a FIFO; the script holds it open for reading
+# and writing, so that a write never waits for a reader.
+list=$work/toplevels commands=$work/commands
+mkfifo "$commands"
+QUORVELT_TEST_SHELL_LIST=$list QUORVELT_TEST_SHELL_COMMANDS=$commands \
+    weston --backend=headless-backend.so --use-pixman --width=800 --height=600 \
+    --shell="$test_shell" --no-config --idle-time=0 --socket=quorvelt-test --debug \
+    >"$work/weston.log" 2>&1 &
 weston=$!
 started+=("$weston")
 for ((tries = 0; ; tries++)); do
@@ -99,12 +122,18 @@ for ((tries = 0; ; tries++)); do
 done
 export WAYLAND_DISPLAY=quorvelt-test
 
+# An instrumented program wants its sanitizer runtime first in the preload
+# list; putting it there keeps its interceptors in front of nss_wrapper's.
+asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
+
 # An instrumented program is checked for leaks at its end, all but those of
 # Qt's Wayland plugin in ./lsan.supp. They are told apart by the functions
 # that allocated them, which only the slow unwinder finds: libwayland-client
 # keeps no frame pointers.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" \
+    PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }libnss_wrapper.so" \
+    NSS_WRAPPER_HOSTS="$here/../e2e/hosts" \
     "$program" >"$work/program.log" 2>&1 &
 app=$!
 started+=("$app")
@@ -150,6 +179,96 @@ wait_for_exit() {
     return 1
 }
 
+# The shell's commands, one a line: the shell runs them in the order written.
+to_shell() { printf '%s\n' "$*" >&"$shell_input"; }
+# Presses and releases keys of <linux/input-event-codes.h>, without KEY_:
+# TAB, or LEFTCTRL+C to hold Ctrl for the C.
+key() { # key[+key...] ...
+    local keys
+    for keys; do to_shell "key $keys"; done
+}
+# Types lower-case letters, digits and dots, as a US keyboard gives them.
+type_text() { # text
+    local i c
+    for ((i = 0; i < ${#1}; i++)); do
+        c=${1:i:1}
+        case $c in
+        [a-z0-9]) key "${c^^}" ;;
+        .) key DOT ;;
+        *) give_up "the test types '$c'" ;;
+        esac
+    done
+}
+
+# The text on the clipboard, in clipboard; 1 if the shell never wrote it.
+# Each read has a file of its own, so that one that answers late writes no
+# other's.
+reads=0
+read_clipboard() {
+    local -r file=$work/clipboard.$((++reads))
+    local tries
+    to_shell "clipboard $file"
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        if [[ -e $file ]]; then
+            clipboard=$(cat "$file"; echo .)
+            clipboard=${clipboard%.}
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+# Polls the clipboard until it holds the expected text, the program has
+# ended, or the wait runs out; clipboard holds what it held last.
+wait_for_clipboard() { # expected
+    local -r deadline=$((SECONDS + short_wait))
+    clipboard=
+    while ((SECONDS < deadline)); do
+        read_clipboard || return 1
+        [[ $clipboard == "$1" ]] && return 0
+        program_running || return 1
+        sleep 0.1
+    done
+    return 1
+}
+expect_clipboard() { # what, expected, where the text was copied from
+    if wait_for_clipboard "$2"; then
+        pass "$1"
+    else
+        fail "$1: $3 held $(printf %q "$clipboard")"
+    fi
+}
+
+# The window geometry of the toplevel on the output, as x y width height.
+geometry=
+read_geometry() {
+    local -r file=$work/geometry
+    local tries
+    rm -f "$file"
+    to_shell "geometry $file"
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        [[ -e $file ]] && { geometry=$(<"$file"); return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# What the program's xdg-open has recorded, byte for byte, in recorded.
+read_opened() {
+    recorded=$(cat "$opened" 2>/dev/null; echo .)
+    recorded=${recorded%.}
+}
+# Polls the record until it is the expected text or the wait runs out.
+wait_for_opened() { # expected
+    local tries
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        read_opened
+        [[ $recorded == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 what="a toplevel titled '$title' with app id '$app_id' appears"
 if ! wait_for_window; then
     echo "# weston shows, as title|app id:"
@@ -166,6 +285,59 @@ if (cd "$work/shot" && timeout "$short_wait" weston-screenshooter) >"$work/shot.
 else
     fail "screenshot in $output/wayland-window.png: $(<"$work/shot.log")"
 fi
+
+# Opened here, after the program has started, so that neither it nor what
+# it starts holds the FIFO too.
+exec {shell_input}<>"$commands"
+
+# A user's walk through the lookups with the keyboard alone. At start the
+# address field has the focus with all of its text selected: copying before
+# anything else takes the whole address.
+key LEFTCTRL+C
+expect_clipboard "address field focused, 127.0.0.1 selected at start" 127.0.0.1 "the selection"
+
+# Tab order: the address field, its button, the name field. Typing a name
+# makes the address button the default, and Return presses it: the name's
+# address goes into the address field. Back there with Shift+Tab, which
+# selects all of it, as Tab does.
+readonly address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
+key TAB TAB
+type_text "$typed"
+key ENTER
+key LEFTSHIFT+TAB LEFTSHIFT+TAB LEFTCTRL+C
+expect_clipboard "Return in the name field looks the typed name up" "$address" \
+    "the address field"
+
+# Writing the address made the name button the default: Return, now in the
+# address field, asks for its name, which the hosts file gives under its
+# official name, not the alias typed.
+key ENTER
+key TAB TAB LEFTCTRL+C
+expect_clipboard "Return again looks the address it gave up" "$official" "the name field"
+
+# The link along the bottom opens the maker's address with xdg-open, and the
+# window stays. The link fills the client area's width and its bottom 18
+# pixels; below it there is only the border the client draws, a few pixels.
+readonly maker=https://quorvelt.example
+if [[ -e $opened ]]; then
+    read_opened
+    fail "nothing is opened before the link is clicked: xdg-open recorded $(printf %q "$recorded")"
+else
+    pass "nothing is opened before the link is clicked"
+fi
+if ! read_geometry || ! [[ $geometry =~ ^-?[0-9]+\ -?[0-9]+\ [0-9]+\ [0-9]+$ ]]; then
+    give_up "the shell gives the window's geometry: got '$geometry'"
+fi
+read -r x y width height <<<"$geometry"
+to_shell "click $((x + width / 3)) $((y + height - 12))"
+if wait_for_opened "$maker"$'\n'; then
+    pass "a click on the link runs xdg-open $maker"
+else
+    fail "a click on the link runs xdg-open $maker: it recorded $(printf %q "$recorded")"
+fi
+program_running || give_up "the program still runs after the link is clicked"
+wait_for_window || give_up "the window is still shown after the link is clicked"
+pass "the window is still shown after the link is clicked"
 
 # As a user's click on the close button: the compositor asks the window to
 # close, and the program, its last window closed, ends normally.
