@@ -5,6 +5,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Density.h"
+#include "vcl/Fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
 {
     vcl::TApplication application(argc, argv);
     const int pixelsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(vcl::familyInUse(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(vcl::scaledFontPixels(vcl::pointsToPixels(8), pixelsPerInch));
     std::printf("%d %d\n", pixelsPerInch, QFontMetrics(font).size(0, QStringLiteral("0")).height());
     return 0;

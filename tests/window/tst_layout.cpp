@@ -2,7 +2,10 @@
 // caption, font and colour, the tab order and the state at start.
 
 #include "LookupWindowTest.h"
+#include "vcl/Fonts.h"
 #include "vcl/Label.h"
+
+#include "../../resources/MAINICON.xpm"
 
 #include <QFontInfo>
 #include <QImage>
@@ -44,12 +47,14 @@ private slots:
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
         QCOMPARE(form->backgroundRole(), QPalette::Button);
         QVERIFY(form->autoFillBackground());
-        QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form->font().family(), vcl::familyInUse(QStringLiteral("MS Sans Serif")));
         QCOMPARE(form->font().pixelSize(), 11);
-        QVERIFY(!form->windowIcon().isNull());
-        const QImage icon(QStringLiteral(":/icons/MAINICON.xpm"));
+        // The program's icon, 16 x 16 in at most 256 colours.
+        const QImage icon(MAINICON);
         QCOMPARE(icon.size(), QSize(16, 16));
         QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 256);
+        QCOMPARE(form->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+            icon.convertToFormat(QImage::Format_ARGB32));
     }
 
     void controls_data()
@@ -115,7 +120,9 @@ private slots:
             role = QPalette::ButtonText;
         }
         QCOMPARE(shown, caption);
-        QCOMPARE(widget->font().family(), family);
+        // The described family, or where it is not installed the one that
+        // stands in for it.
+        QCOMPARE(widget->font().family(), vcl::familyInUse(family));
         QCOMPARE(widget->font().pixelSize(), pixels);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
@@ -168,7 +175,8 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, standIn);
-        QFont font(family);
+        QCOMPARE(vcl::familyInUse(family), standIn);
+        QFont font(standIn);
         font.setPixelSize(13);
         // Fontconfig may add the foundry: "URW Bookman [urw]".
         QCOMPARE(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), standIn);

@@ -1,13 +1,14 @@
 #include "vcl/Application.h"
 
 #include "FatalError.h"
-#include "StandInFonts.h"
 #include "vcl/IpSocket.h"
 #include "vcl/SocketModule.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSessionManager>
 #include <QTranslator>
 
@@ -74,8 +75,10 @@ WithoutToolkitScaling::~WithoutToolkitScaling()
 TApplication::TApplication(int& argc, char** argv, const detail::WithoutToolkitScaling& /*guard*/)
     : QApplication(argc, argv)
 {
-    installStandInFonts();
     setQuitOnLastWindowClosed(true);
+    // Read from the data itself: no image format plugins are looked for.
+    if (&kMainIcon != nullptr)
+        setWindowIcon(QIcon(QPixmap(kMainIcon)));
     // The desktop entry's id: the Wayland app id, by which the desktop shows
     // the program's own name and icon.
     setDesktopFileName(QStringLiteral(VCL_DESKTOP_ID));

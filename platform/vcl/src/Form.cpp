@@ -4,6 +4,7 @@
 #include "vcl/Button.h"
 #include "vcl/Density.h"
 #include "vcl/Edit.h"
+#include "vcl/Fonts.h"
 #include "vcl/Label.h"
 
 #include <QApplication>
@@ -193,22 +194,26 @@ void TForm::keyPressEvent(QKeyEvent* event)
         button->click();
 }
 
-// Gives each font stored in points a whole pixel height for the display. A
-// control without a font of its own follows the form's.
+// Gives each font of the description the family in use, and each font
+// stored in points a whole pixel height for the display. A control without a
+// font of its own follows the form's.
 void TForm::fitFonts(int pixelsPerInch)
 {
     QFont formFont = font();
+    formFont.setFamily(familyInUse(formFont.family()));
     if (formFont.pointSize() > 0) {
         const int designPixels = pointsToPixels(formFont.pointSize());
         formFont.setPixelSize(scaledFontPixels(designPixels, pixelsPerInch));
-        setFont(formFont);
     }
+    setFont(formFont);
     for (QWidget* control : findChildren<QWidget*>()) {
-        QFont own = control->font();
-        if (!control->testAttribute(Qt::WA_SetFont) || own.pointSize() <= 0)
+        if (!control->testAttribute(Qt::WA_SetFont))
             continue;
+        QFont own = control->font();
+        own.setFamily(familyInUse(own.family()));
         // Controls keep their design height here; scaleTo() fits them.
-        own.setPixelSize(pointsToPixels(own.pointSize()));
+        if (own.pointSize() > 0)
+            own.setPixelSize(pointsToPixels(own.pointSize()));
         control->setFont(own);
     }
 }

@@ -23,7 +23,9 @@ void TLabel::setAutoSize(bool on)
 
 void TLabel::adjustBounds()
 {
-    if (autoSize_)
+    // Until it is polished, as its form is first shown, the label's font may
+    // still change: measuring it sooner would be wasted.
+    if (autoSize_ && testAttribute(Qt::WA_WState_Polished))
         resize(sizeHint());
 }
 
@@ -61,10 +63,12 @@ void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool TLabel::event(QEvent* event)
 {
-    // The text is in place by the time the label is first polished.
+    // The text and the font are in place by the time the label is first
+    // polished; the toolkit marks it polished on the way through.
+    const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish)
         adjustBounds();
-    return QLabel::event(event);
+    return handled;
 }
 
 } // namespace vcl

@@ -12,6 +12,10 @@
 
 namespace vcl {
 
+// The executable's icon as XPM data, where the program links one in: the icon
+// of the application and so of every window it shows.
+[[gnu::weak]] extern const char* const* const kMainIcon;
+
 // The window state a form is first shown in, from the show state the program
 // was launched with: 7 (minimized without activation) starts it minimized,
 // 3 maximized, every other the normal state.

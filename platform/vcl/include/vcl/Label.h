@@ -24,7 +24,8 @@ public:
     void setAutoSize(bool on);
     [[nodiscard]] bool alignBottom() const { return alignBottom_; }
 
-    // With autoSize on, fits the size to the text again, keeping the corner.
+    // With autoSize on, fits the size to the text again, keeping the corner;
+    // before the label is first polished there is nothing to fit yet.
     void adjustBounds();
     void setAlignBottom(bool on) { alignBottom_ = on; }
 
