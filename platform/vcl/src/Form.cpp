@@ -8,6 +8,7 @@
 #include "vcl/Label.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -60,6 +61,14 @@ void TForm::setVisible(bool visible)
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            control->installEventFilter(this);
+        break;
+    case QEvent::FontChange:
+        if (useFamilyInUse(this))
+            return true;
+        break;
     case QEvent::WindowActivate:
         if (!activated_) {
             activated_ = true;
@@ -71,6 +80,33 @@ bool TForm::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        if (auto* control = qobject_cast<QWidget*>(watched); control && useFamilyInUse(control))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Gives a font set on the form or a control the family in use, before the
+// toolkit looks the font up (an edit lays its text out as soon as it has a
+// font): asking it for a family that is not installed sends it through a
+// search of every font. True when the font was replaced; the change that
+// reported the old one then goes no further.
+bool TForm::useFamilyInUse(QWidget* widget)
+{
+    if (!widget->testAttribute(Qt::WA_SetFont))
+        return false;
+    QFont font = widget->font();
+    const QString inUse = familyInUse(font.family());
+    if (inUse == font.family())
+        return false;
+    font.setFamily(inUse);
+    widget->setFont(font);
+    return true;
 }
 
 QWidget* TForm::firstInTabOrder() const
@@ -194,13 +230,11 @@ void TForm::keyPressEvent(QKeyEvent* event)
         button->click();
 }
 
-// Gives each font of the description the family in use, and each font
-// stored in points a whole pixel height for the display. A control without a
-// font of its own follows the form's.
+// Gives each font stored in points a whole pixel height for the display. A
+// control without a font of its own follows the form's.
 void TForm::fitFonts(int pixelsPerInch)
 {
     QFont formFont = font();
-    formFont.setFamily(familyInUse(formFont.family()));
     if (formFont.pointSize() > 0) {
         const int designPixels = pointsToPixels(formFont.pointSize());
         formFont.setPixelSize(scaledFontPixels(designPixels, pixelsPerInch));
@@ -210,7 +244,6 @@ void TForm::fitFonts(int pixelsPerInch)
         if (!control->testAttribute(Qt::WA_SetFont))
             continue;
         QFont own = control->font();
-        own.setFamily(familyInUse(own.family()));
         // Controls keep their design height here; scaleTo() fits them.
         if (own.pointSize() > 0)
             own.setPixelSize(pointsToPixels(own.pointSize()));

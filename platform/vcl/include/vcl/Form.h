@@ -9,8 +9,9 @@ class TButton;
 // A top-level window built from a stored description. It has a single fixed
 // border, a caption with system menu and minimize button but no maximize
 // button, its client size fixed at the described one, and the button-face
-// colour. Its outer top-left corner goes to left, top. Fonts stored in points
-// are given whole pixel heights; on a display of other than 96 pixels per inch
+// colour. Its outer top-left corner goes to left, top. Its fonts and its
+// controls' are drawn in the families in use (vcl/Fonts.h); fonts stored in
+// points are given whole pixel heights; on a display of other than 96 pixels per inch
 // the form is scaled to its text height. Bottom-aligned labels are docked
 // along the bottom edge. When first activated it focuses the first control in
 // tab order.
@@ -43,11 +44,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void loaded();
+    static bool useFamilyInUse(QWidget* widget);
     void bindHandlers();
     template <typename Control, typename Signal>
     void bindHandler(Control* control, Signal signal, const QString& name);
