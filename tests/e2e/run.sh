@@ -15,21 +15,8 @@
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
 
-# Runs this script again in a network namespace of its own; root of a new
-# user namespace when not root.
-if [[ -z ${QUORVELT_E2E_OUTER_NET:-} ]]; then
-    QUORVELT_E2E_OUTER_NET=$(readlink /proc/self/ns/net)
-    export QUORVELT_E2E_OUTER_NET
-    as_root=()
-    [[ $(id -u) -eq 0 ]] || as_root=(--map-root-user)
-    exec unshare "${as_root[@]}" --net -- "$0" "$@"
-fi
-if [[ $(readlink /proc/self/ns/net) == "$QUORVELT_E2E_OUTER_NET" ]]; then
-    echo "$0: not in a network namespace of its own; refusing to run" >&2
-    exit 1
-fi
-unset QUORVELT_E2E_OUTER_NET
-ip link set lo up
+# shellcheck source=tests/support/loopback.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
 
 scenario=$1
 program=$2
@@ -44,15 +31,8 @@ readonly long_wait=90 short_wait=30
 # shellcheck source=tests/support/started.sh
 source "$here/../support/started.sh"
 
-failures=0
-pass() { echo "ok - $1"; }
-fail() {
-    echo "not ok - $1"
-    failures=$((failures + 1))
-}
-expect_eq() { # what, expected, actual
-    if [[ $3 == "$2" ]]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 # Ends the scenario at once: what follows would only fail for the same reason.
 give_up() {
     fail "$1"
@@ -82,16 +62,8 @@ unset BROWSER DEFAULT_BROWSER
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
-# The program's xdg-open opens nothing: it writes the toolkit's scaling
-# settings it was given, as name=value lines, to $work/opened-environment,
-# then appends its arguments, one a line, to $work/opened.
-opened=$work/opened
-mkdir "$work/bin"
-printf '%s\n' '#!/bin/sh' \
-    "env | grep -E '^QT_(ENABLE_HIGHDPI_SCALING|SCALE_FACTOR)=' | sort >'$opened-environment'" \
-    "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
-    'exit 0' >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+# shellcheck source=tests/support/opener.sh
+source "$here/../support/opener.sh"
 
 # The X server names its display on the descriptor once it accepts clients.
 : >"$work/display"

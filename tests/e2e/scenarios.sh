@@ -74,22 +74,6 @@ lookup_window() {
     close_with_alt_f4
 }
 
-# What the program's xdg-open has recorded, byte for byte, in recorded.
-read_opened() {
-    recorded=$(cat "$opened" 2>/dev/null; echo .)
-    recorded=${recorded%.}
-}
-# Polls the record until it is the expected text or the wait runs out.
-wait_for_opened() { # expected
-    local tries
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        read_opened
-        [[ $recorded == "$1" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 keyboard_and_link() {
     local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
     local -r maker=https://quorvelt.example

@@ -15,21 +15,8 @@
 # OUTPUT_DIR receives a screenshot of the output with the window on it.
 set -euo pipefail
 
-# Runs this script again in a network namespace of its own; root of a new
-# user namespace when not root.
-if [[ -z ${QUORVELT_WAYLAND_OUTER_NET:-} ]]; then
-    QUORVELT_WAYLAND_OUTER_NET=$(readlink /proc/self/ns/net)
-    export QUORVELT_WAYLAND_OUTER_NET
-    as_root=()
-    [[ $(id -u) -eq 0 ]] || as_root=(--map-root-user)
-    exec unshare "${as_root[@]}" --net -- "$0" "$@"
-fi
-if [[ $(readlink /proc/self/ns/net) == "$QUORVELT_WAYLAND_OUTER_NET" ]]; then
-    echo "$0: not in a network namespace of its own; refusing to run" >&2
-    exit 1
-fi
-unset QUORVELT_WAYLAND_OUTER_NET
-ip link set lo up
+# shellcheck source=tests/support/loopback.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
 
 program=$1
 test_shell=$(realpath "$2") # weston takes a relative path for one of its own
@@ -47,15 +34,8 @@ readonly long_wait=90 short_wait=30
 # shellcheck source=tests/support/started.sh
 source "$here/../support/started.sh"
 
-failures=0
-pass() { echo "ok - $1"; }
-fail() {
-    echo "not ok - $1"
-    failures=$((failures + 1))
-}
-expect_eq() { # what, expected, actual
-    if [[ $3 == "$2" ]]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
-}
+# shellcheck source=tests/support/checks.sh
+source "$here/../support/checks.sh"
 show_log() { # what, file
     [[ -s $2 ]] || return 0
     echo "# $1:"
@@ -91,13 +71,8 @@ unset BROWSER DEFAULT_BROWSER
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# The program's xdg-open opens nothing: it appends its arguments, one a line,
-# to $work/opened.
-opened=$work/opened
-mkdir "$work/bin"
-printf '%s\n' '#!/bin/sh' "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
-    'exit 0' >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+# shellcheck source=tests/support/opener.sh
+source "$here/../support/opener.sh"
 
 # weston listens on its socket before it loads the shell, and a signal sent
 # before then would end it; the shell writes an empty list once it answers
@@ -253,21 +228,6 @@ read_geometry() {
     return 1
 }
 
-# What the program's xdg-open has recorded, byte for byte, in recorded.
-read_opened() {
-    recorded=$(cat "$opened" 2>/dev/null; echo .)
-    recorded=${recorded%.}
-}
-# Polls the record until it is the expected text or the wait runs out.
-wait_for_opened() { # expected
-    local tries
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        read_opened
-        [[ $recorded == "$1" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 what="a toplevel titled '$title' with app id '$app_id' appears"
 if ! wait_for_window; then

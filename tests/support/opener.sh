@@ -1,0 +1,31 @@
+# shellcheck shell=bash disable=SC2154
+# Sourced by the test scripts that drive the program, after started.sh and
+# once short_wait is set: makes a recording xdg-open in $work/bin, to be put
+# first on the program's PATH (Qt opens a web address with the first
+# xdg-open there). It opens nothing: it writes the toolkit's scaling
+# settings it was given, as name=value lines, to $opened-environment, then
+# appends its arguments, one a line, to $opened.
+
+opened=$work/opened
+mkdir -p "$work/bin"
+printf '%s\n' '#!/bin/sh' \
+    "env | grep -E '^QT_(ENABLE_HIGHDPI_SCALING|SCALE_FACTOR)=' | sort >'$opened-environment'" \
+    "for argument; do printf '%s\\n' \"\$argument\"; done >>'$opened'" \
+    'exit 0' >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+
+# What xdg-open has recorded, byte for byte, in recorded.
+read_opened() {
+    recorded=$(cat "$opened" 2>/dev/null; echo .)
+    recorded=${recorded%.}
+}
+# Polls the record until it is the expected text or the wait runs out.
+wait_for_opened() { # expected
+    local tries
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        read_opened
+        [[ $recorded == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
