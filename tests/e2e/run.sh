@@ -87,23 +87,14 @@ for ((tries = 0; ; tries++)); do
     sleep 0.1
 done
 
-# An instrumented program wants its sanitizer runtime first in the preload
-# list; putting it there keeps its interceptors in front of nss_wrapper's.
-asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
-
-app=
-start_program() { # extra libraries to preload
-    PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" \
-        NSS_WRAPPER_HOSTS="$here/hosts" "$program" >"$work/program.log" 2>&1 &
-    app=$!
-    started+=("$app")
-}
+hosts=$here/hosts
+# shellcheck source=tests/support/program.sh
+source "$here/../support/program.sh"
 show_program_output() {
     [[ -s $work/program.log ]] || return 0
     echo "# the program's output:"
     sed 's/^/#   /' "$work/program.log"
 }
-program_running() { kill -0 "$app" 2>/dev/null; }
 
 # The first visible window whose title is exactly the given one (xdotool
 # matches without regard to case; the title is checked exactly afterwards).
@@ -129,19 +120,6 @@ wait_until_active() { # window
     return 1
 }
 
-# Waits for the program's exit and sets exit_status; 1 if it never ends.
-wait_for_exit() {
-    local tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
-        if ! program_running; then
-            exit_status=0
-            wait "$app" || exit_status=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 

@@ -97,22 +97,17 @@ for ((tries = 0; ; tries++)); do
 done
 export WAYLAND_DISPLAY=quorvelt-test
 
-# An instrumented program wants its sanitizer runtime first in the preload
-# list; putting it there keeps its interceptors in front of nss_wrapper's.
-asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
+hosts=$here/../e2e/hosts
+# shellcheck source=tests/support/program.sh
+source "$here/../support/program.sh"
 
 # An instrumented program is checked for leaks at its end, all but those of
 # Qt's Wayland plugin in ./lsan.supp. They are told apart by the functions
 # that allocated them, which only the slow unwinder finds: libwayland-client
-# keeps no frame pointers.
+# keeps no frame pointers. (Nothing else is preloaded.)
+# shellcheck disable=SC2119
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" \
-    PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }libnss_wrapper.so" \
-    NSS_WRAPPER_HOSTS="$here/../e2e/hosts" \
-    "$program" >"$work/program.log" 2>&1 &
-app=$!
-started+=("$app")
-program_running() { kill -0 "$app" 2>/dev/null; }
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" start_program
 
 # The toplevels weston shows now, one "title<TAB>app id" a line.
 list_toplevels() {
@@ -140,19 +135,6 @@ wait_for_window() {
     return 1
 }
 
-# Waits for the program's exit and sets exit_status; 1 if it never ends.
-wait_for_exit() {
-    local tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
-        if ! program_running; then
-            exit_status=0
-            wait "$app" || exit_status=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
 
 # The shell's commands, one a line: the shell runs them in the order written.
 to_shell() { printf '%s\n' "$*" >&"$shell_input"; }
