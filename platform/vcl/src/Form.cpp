@@ -177,9 +177,9 @@ void TForm::bindHandler(Control* control, Signal signal, const QString& name)
 
 // Calls the handler itself rather than through the toolkit's dispatch, and
 // catches what escapes it right here: between the throw and this frame there
-// is only the program's own code. The toolkit's libraries are built without
-// exception support; an error crossing their frames would skip their
-// clean-up (a button would stay drawn pressed) or end the program.
+// is only the program's own code. The toolkit's widget library is built
+// without exception support, so an error unwinding through its frames would
+// skip their clean-up, leaving the event it was delivering half handled.
 void TForm::runHandler(int method)
 {
     try {
@@ -238,15 +238,14 @@ void TForm::fitFonts(int pixelsPerInch)
     if (formFont.pointSize() > 0) {
         const int designPixels = pointsToPixels(formFont.pointSize());
         formFont.setPixelSize(scaledFontPixels(designPixels, pixelsPerInch));
+        setFont(formFont);
     }
-    setFont(formFont);
     for (QWidget* control : findChildren<QWidget*>()) {
-        if (!control->testAttribute(Qt::WA_SetFont))
-            continue;
         QFont own = control->font();
+        if (!control->testAttribute(Qt::WA_SetFont) || own.pointSize() <= 0)
+            continue;
         // Controls keep their design height here; scaleTo() fits them.
-        if (own.pointSize() > 0)
-            own.setPixelSize(pointsToPixels(own.pointSize()));
+        own.setPixelSize(pointsToPixels(own.pointSize()));
         control->setFont(own);
     }
 }
