@@ -115,8 +115,9 @@ keyboard_and_link() {
     xmessage -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
     other=$!
     started+=("$other")
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
+    for ((tries = 0; ; tries++)); do
         [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$w")" ]] || break
+        ((tries < long_wait * 10)) || give_up "another window takes the focus"
         sleep 0.1
     done
     kill "$other"
