@@ -176,6 +176,16 @@ pixels() { # window, geometry as WxH+X+Y
     import -window "$1" -crop "$2" rgb:- | md5sum
 }
 
+# A window's size, as WxH, and the top-left corner of its outer frame, as
+# X,Y, both as the X server has them.
+client_size() { # window
+    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
+}
+frame_corner() { # window
+    xwininfo -id "$(frame_of "$1")" \
+        | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'
+}
+
 screenshot() { # window, file
     rm -f "$2"
     if import -window "$1" "$2" 2>"$work/import.log" && [[ -s $2 ]]; then

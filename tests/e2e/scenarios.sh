@@ -11,11 +11,9 @@ lookup_window() {
     # The window as the window manager sees it.
     expect_eq "WM_CLASS" 'WM_CLASS(STRING) = "quorvelt", "quorvelt"' "$(xprop -id "$w" WM_CLASS)"
     geometry=$(xwininfo -id "$w")
-    expect_eq "client area size" "357x195" \
-        "$(awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")"
+    expect_eq "client area size" "357x195" "$(client_size "$w")"
     frame=$(frame_of "$w")
-    expect_eq "outer frame's top-left corner" "251,195" \
-        "$(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }')"
+    expect_eq "outer frame's top-left corner" "251,195" "$(frame_corner "$w")"
     extents=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
     expect_eq "client position less the frame extents" "251,195" "$(
         awk -v extents="$extents" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
@@ -330,7 +328,7 @@ misplaced_controls() { # window, client width, client height, link height
 # its window, and hands it on to the browser it starts.
 density() { # text-height tool, pixels per inch
     local -r tool=$1 dpi=$2 maker=https://quorvelt.example
-    local measured height width tall band frame geometry misplaced
+    local measured height width tall band frame misplaced
 
     xrdb -merge <<<"Xft.dpi: $dpi"
     read -r measured height <<<"$("$tool" 2>"$work/text-height.log")" || true
@@ -340,12 +338,9 @@ density() { # text-height tool, pixels per inch
     width=$(scaled 357) tall=$(scaled 195) band=$(scaled 18)
 
     QT_USE_NATIVE_WINDOWS=1 QT_SCALE_FACTOR=1.5 QT_ENABLE_HIGHDPI_SCALING=1 show_lookup_window
-    geometry=$(xwininfo -id "$w")
-    expect_eq "client area at $dpi dpi, text height $height" "${width}x$tall" \
-        "$(awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")"
+    expect_eq "client area at $dpi dpi, text height $height" "${width}x$tall" "$(client_size "$w")"
+    expect_eq "outer frame's top-left corner at $dpi dpi" "251,195" "$(frame_corner "$w")"
     frame=$(frame_of "$w")
-    expect_eq "outer frame's top-left corner at $dpi dpi" "251,195" \
-        "$(xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }')"
     misplaced=$(misplaced_controls "$w" "$width" "$tall" "$band")
     expect_eq "the controls lie inside the client area and apart" "" "$misplaced"
     screenshot "$frame" "$output/density-$dpi.png"
