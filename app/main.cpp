@@ -5,7 +5,7 @@ int main(int argc, char* argv[])
 {
     return vcl::runProgram(argc, argv, [](vcl::TApplication& application) {
         application.initialize();
-        application.setTitle(QStringLiteral("Quorvelt"));
+        application.setTitle("Quorvelt");
         application.createForm(formMenuPrincipal);
         application.run();
     });

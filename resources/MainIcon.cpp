@@ -1,7 +1,7 @@
 // The program's icon, MAINICON, linked into the executable as XPM data: the
 // icon of its windows and of its taskbar entry.
 
-#include "vcl/Application.h"
+#include "vcl/Resources.h"
 
 #include "MAINICON.xpm"
 

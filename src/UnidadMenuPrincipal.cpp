@@ -1,59 +1,53 @@
 #include "UnidadMenuPrincipal.h"
 
 #include "shell/shell.h"
-
-// The generated code names its form parameter after the global instance.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-#include "ui_formMenuPrincipal.h"
-#pragma GCC diagnostic pop
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/IpSocket.h"
+#include "vcl/Label.h"
 
 TformMenuPrincipal* formMenuPrincipal = nullptr;
 
-namespace {
-
-// The fields hold 8-bit text in the locale's encoding, as the lookups take it.
-std::string toAnsi(const QString& text)
+TformMenuPrincipal::TformMenuPrincipal(vcl::TComponent* owner)
+    : vcl::TForm(owner)
 {
-    return text.toLocal8Bit().toStdString();
-}
-QString fromAnsi(const std::string& text)
-{
-    return QString::fromLocal8Bit(text);
-}
-
-} // namespace
-
-TformMenuPrincipal::TformMenuPrincipal(QWidget* parent)
-    : vcl::TForm(parent)
-{
-    Ui::formMenuPrincipal description;
-    description.setupUi(this);
-    txtIP = description.txtIP;
-    txtNombre = description.txtNombre;
-    bNombre = description.bNombre;
-    Label1 = description.Label1;
-    Label2 = description.Label2;
-    bIP = description.bIP;
-    Label3 = description.Label3;
-    LWEB = description.LWEB;
+    readDescription("TformMenuPrincipal",
+        {
+            field("txtIP", txtIP),
+            field("txtNombre", txtNombre),
+            field("bNombre", bNombre),
+            field("Label1", Label1),
+            field("Label2", Label2),
+            field("TcpServer1", TcpServer1),
+            field("bIP", bIP),
+            field("Label3", Label3),
+            field("LWEB", LWEB),
+        },
+        {
+            handler("bNombreClick", &TformMenuPrincipal::bNombreClick),
+            handler("bIPClick", &TformMenuPrincipal::bIPClick),
+            handler("LWEBClick2", &TformMenuPrincipal::LWEBClick2),
+            handler("txtIPChange", &TformMenuPrincipal::txtIPChange),
+            handler("txtNombreChange", &TformMenuPrincipal::txtNombreChange),
+        });
 }
 
 void TformMenuPrincipal::bNombreClick()
 {
-    txtNombre->assignText(fromAnsi(TcpServer1.lookupHostName(toAnsi(txtIP->text()))));
+    txtNombre->setText(TcpServer1->lookupHostName(txtIP->text()));
 }
 
 void TformMenuPrincipal::bIPClick()
 {
-    txtIP->assignText(fromAnsi(TcpServer1.lookupHostAddr(toAnsi(txtNombre->text()))));
+    txtIP->setText(TcpServer1->lookupHostAddr(txtNombre->text()));
 }
 
 void TformMenuPrincipal::LWEBClick2()
 {
     // The maker's web address ends the link's caption.
-    const std::string address = toAnsi(LWEB->text().section(QLatin1Char(' '), -1));
-    shell::ShellExecuteA(this, nullptr, address.c_str(), nullptr, nullptr, shell::SW_SHOWNORMAL);
+    const std::string& caption = LWEB->caption();
+    const std::string address = caption.substr(caption.rfind(' ') + 1);
+    shell::ShellExecuteA(handle(), nullptr, address.c_str(), nullptr, nullptr, shell::SW_SHOWNORMAL);
 }
 
 void TformMenuPrincipal::txtIPChange()

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "vcl/Form.h"
-#include "vcl/IpSocket.h"
 
 namespace vcl {
 class TButton;
 class TEdit;
 class TLabel;
+class TTcpServer;
 } // namespace vcl
 
 // The lookup window: an address field and a name field, a button beside
 // each that looks up the one and writes the answer into the other, and a link
-// to the maker's web site. Built from formMenuPrincipal.ui, which also binds
-// the handlers by name.
+// to the maker's web site. Built from its stored description, which also
+// binds the handlers by name.
 class TformMenuPrincipal : public vcl::TForm {
-    Q_OBJECT
 public:
-    explicit TformMenuPrincipal(QWidget* parent = nullptr);
+    explicit TformMenuPrincipal(vcl::TComponent* owner);
 
-private slots:
     void bNombreClick();
     void bIPClick();
     void LWEBClick2();
@@ -26,15 +24,15 @@ private slots:
     void txtNombreChange();
 
 private:
-    vcl::TEdit* txtIP;
-    vcl::TEdit* txtNombre;
-    vcl::TButton* bNombre;
-    vcl::TLabel* Label1;
-    vcl::TLabel* Label2;
-    vcl::TTcpServer TcpServer1;
-    vcl::TButton* bIP;
-    vcl::TLabel* Label3;
-    vcl::TLabel* LWEB;
+    vcl::TEdit* txtIP = nullptr;
+    vcl::TEdit* txtNombre = nullptr;
+    vcl::TButton* bNombre = nullptr;
+    vcl::TLabel* Label1 = nullptr;
+    vcl::TLabel* Label2 = nullptr;
+    vcl::TTcpServer* TcpServer1 = nullptr;
+    vcl::TButton* bIP = nullptr;
+    vcl::TLabel* Label3 = nullptr;
+    vcl::TLabel* LWEB = nullptr;
 };
 
 extern TformMenuPrincipal* formMenuPrincipal;

@@ -3,21 +3,23 @@
 // measured as the window measures it. The density test scales the design
 // values by this height over 13.
 
-#include "vcl/Application.h"
+#include "Fonts.h"
 #include "vcl/Density.h"
-#include "vcl/Fonts.h"
+#include "vcl/WidgetSet.h"
 
-#include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    vcl::TApplication application(argc, argv);
+    // The toolkit started as the program starts it.
+    const auto widgetSet = vcl::ws::createWidgetSet(argc, argv);
     const int pixelsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    QFont font(vcl::familyInUse(QStringLiteral("MS Sans Serif")));
-    font.setPixelSize(vcl::scaledFontPixels(vcl::pointsToPixels(8), pixelsPerInch));
-    std::printf("%d %d\n", pixelsPerInch, QFontMetrics(font).size(0, QStringLiteral("0")).height());
+    const vcl::TFont font { .name = "MS Sans Serif",
+        .height = -vcl::scaledFontPixels(vcl::pointsToPixels(8), pixelsPerInch) };
+    std::printf("%d %d\n", pixelsPerInch,
+        QFontMetrics(vcl::qt::toQFont(font)).size(0, QStringLiteral("0")).height());
     return 0;
 }

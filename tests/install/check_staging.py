@@ -38,7 +38,7 @@ def run(*command):
     return result.stdout
 
 
-def main(cmake, build, app_id, web_address, ui_file, version_check, objcopy, version):
+def main(cmake, build, app_id, web_address, description, version_check, objcopy, version):
     with tempfile.TemporaryDirectory() as stage:
         run("env", f"DESTDIR={stage}", cmake, "--install", build, "--prefix", "/usr")
         files = installed_files(stage)
@@ -74,8 +74,8 @@ def main(cmake, build, app_id, web_address, ui_file, version_check, objcopy, ver
             == ("CC0-1.0", "MIT"),
         })
         # The homepage is the address that the window's link opens.
-        with open(ui_file, encoding="utf-8") as ui:
-            checks["link address"] = f"versiones en {web_address}</string>" in ui.read()
+        with open(description, encoding="utf-8") as window:
+            checks["link address"] = f"versiones en {web_address}'" in window.read()
 
         failed = [name for name, ok in checks.items() if not ok]
         if failed:

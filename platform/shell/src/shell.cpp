@@ -10,7 +10,7 @@ constexpr long long kOpened = 42;
 constexpr long long kFileNotFound = 2;
 } // namespace
 
-long long ShellExecuteA(QWidget* /*owner*/, const char* /*operation*/, const char* file,
+long long ShellExecuteA(HWND /*owner*/, const char* /*operation*/, const char* file,
     const char* /*parameters*/, const char* /*directory*/, int /*showCommand*/)
 {
     if (file == nullptr)

@@ -1,52 +1,65 @@
 #include "vcl/Button.h"
 
-#include <QKeyEvent>
+#include "vcl/Description.h"
+#include "vcl/Form.h"
 
 namespace vcl {
 
-TButton::TButton(QWidget* parent)
-    : QPushButton(parent)
+TButton::TButton(TComponent* owner)
+    : TWinControl(owner)
 {
-    setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+}
+
+TButton::~TButton() = default;
+
+void TButton::setCaption(const std::string& caption)
+{
+    assignText(caption);
 }
 
 void TButton::setDefaultFlag(bool on)
 {
     defaultFlag_ = on;
-    emit defaultFlagSet();
+    form().updateActiveButton();
 }
 
-void TButton::focusInEvent(QFocusEvent* event)
+void TButton::click()
 {
-    QPushButton::focusInEvent(event);
-    emit focusMoved();
+    callHandler(onClick);
 }
 
-void TButton::focusOutEvent(QFocusEvent* event)
+void TButton::setDefaultDrawn(bool drawn)
 {
-    QPushButton::focusOutEvent(event);
-    emit focusMoved();
+    if (drawn == defaultDrawn_)
+        return;
+    defaultDrawn_ = drawn;
+    if (peer_ != nullptr)
+        peer_->setDefaultDrawn(drawn);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
+void TButton::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->ignore();
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
-    default:
-        QPushButton::keyPressEvent(event);
-    }
+    peer_ = widgetSet.createButton(*this, parent);
+    updatePeer();
+}
+
+void TButton::updatePeer()
+{
+    TWinControl::updatePeer();
+    peer_->setDefaultDrawn(defaultDrawn_);
+}
+
+bool TButton::setProperty(const std::string& property, const DescriptionValue& value)
+{
+    if (property == "Caption")
+        setCaption(value.asString());
+    else if (property == "Default")
+        defaultFlag_ = value.asBool();
+    else if (property == "OnClick")
+        onClick = form().handler(value.asIdentifier());
+    else
+        return TWinControl::setProperty(property, value);
+    return true;
 }
 
 } // namespace vcl

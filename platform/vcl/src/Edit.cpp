@@ -1,55 +1,69 @@
 #include "vcl/Edit.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <limits>
+#include "vcl/Description.h"
+#include "vcl/Form.h"
 
 namespace vcl {
 
-TEdit::TEdit(QWidget* parent)
-    : QLineEdit(parent)
+TEdit::TEdit(TComponent* owner)
+    : TWinControl(owner)
 {
-    setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, &TEdit::changed);
 }
 
-void TEdit::assignText(const QString& text)
+TEdit::~TEdit() = default;
+
+void TEdit::setText(const std::string& text)
 {
-    if (text != this->text())
-        setText(text);
+    if (assignText(text))
+        changed();
 }
 
-void TEdit::focusInEvent(QFocusEvent* event)
+void TEdit::textChangedNatively(const std::string& text)
 {
-    QLineEdit::focusInEvent(event);
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        selectAll();
-        break;
-    default:
-        // A mouse press places the caret; a window coming back to the front
-        // or a closed context menu leave the selection as it was.
-        break;
-    }
-}
-
-void TEdit::keyPressEvent(QKeyEvent* event)
-{
-    // Up is Left and Down is Right here, Shift included; the toolkit's edit
-    // would leave them to the window.
-    const int key = event->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        QKeyEvent arrow(event->type(), key == Qt::Key_Up ? Qt::Key_Left : Qt::Key_Right,
-            event->modifiers(), event->text(), event->isAutoRepeat(),
-            static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&arrow);
-        event->setAccepted(arrow.isAccepted());
+    // The native field reports every change, also the ones made through
+    // setText, which it already holds by then.
+    if (text == this->text())
         return;
-    }
-    QLineEdit::keyPressEvent(event);
+    keepText(text);
+    changed();
+}
+
+void TEdit::changed()
+{
+    if (!loading())
+        callHandler(onChange);
+}
+
+void TEdit::selectAll()
+{
+    if (peer_ != nullptr)
+        peer_->selectAll();
+}
+
+void TEdit::focusReceived(TFocusCause cause)
+{
+    TWinControl::focusReceived(cause);
+    // A mouse press places the caret; a window coming back to the front or a
+    // closed pop-up menu leave the selection as it was.
+    if (cause == TFocusCause::keyboard || cause == TFocusCause::program)
+        selectAll();
+}
+
+void TEdit::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
+{
+    peer_ = widgetSet.createEdit(*this, parent);
+    updatePeer();
+}
+
+bool TEdit::setProperty(const std::string& property, const DescriptionValue& value)
+{
+    if (property == "Text")
+        setText(value.asString());
+    else if (property == "OnChange")
+        onChange = form().handler(value.asIdentifier());
+    else
+        return TWinControl::setProperty(property, value);
+    return true;
 }
 
 } // namespace vcl

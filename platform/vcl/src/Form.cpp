@@ -1,205 +1,199 @@
 #include "vcl/Form.h"
 
+#include "Properties.h"
 #include "vcl/Application.h"
 #include "vcl/Button.h"
 #include "vcl/Density.h"
-#include "vcl/Edit.h"
-#include "vcl/Fonts.h"
+#include "vcl/Description.h"
 #include "vcl/Label.h"
 
-#include <QApplication>
-#include <QChildEvent>
-#include <QEvent>
-#include <QFontMetrics>
-#include <QKeyEvent>
-#include <QScreen>
-#include <exception>
+#include <algorithm>
+#include <stdexcept>
 
 namespace vcl {
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+TForm::TForm(TComponent* owner)
+    : TComponent(owner)
 {
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
 }
 
 TForm::~TForm()
 {
-    // The focused button loses the focus while QWidget tears the children
-    // down, when this form is already half destroyed: it must not reach us.
-    for (auto* button : findChildren<TButton*>())
-        button->disconnect(this);
+    // The controls and their native sides go before the native window.
+    destroying_ = true;
+    destroyComponents();
+    peer_.reset();
 }
 
-// Moving before the native window exists places the outer frame, not the
-// client area, at left, top.
-void TForm::setLeft(int left)
+std::vector<TControl*> TForm::controls() const
 {
-    left_ = left;
-    move(left_, top_);
-}
-
-void TForm::setTop(int top)
-{
-    top_ = top;
-    move(left_, top_);
-}
-
-// The first showing finishes the form before its native window exists: a
-// size set on a native window that is not mapped yet would make the toolkit
-// take left, top for the client area instead of the outer frame.
-void TForm::setVisible(bool visible)
-{
-    if (visible && !loaded_)
-        loaded();
-    QWidget::setVisible(visible);
-}
-
-bool TForm::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-            control->installEventFilter(this);
-        break;
-    case QEvent::FontChange:
-        if (useFamilyInUse(this))
-            return true;
-        break;
-    case QEvent::WindowActivate:
-        if (!activated_) {
-            activated_ = true;
-            if (QWidget* first = firstInTabOrder())
-                first->setFocus(Qt::TabFocusReason);
-        }
-        break;
-    default:
-        break;
+    std::vector<TControl*> result;
+    for (TComponent* component : components()) {
+        if (auto* control = dynamic_cast<TControl*>(component))
+            result.push_back(control);
     }
-    return QWidget::event(event);
+    return result;
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event)
+std::vector<TWinControl*> TForm::tabOrder() const
 {
-    if (event->type() == QEvent::FontChange) {
-        if (auto* control = qobject_cast<QWidget*>(watched); control && useFamilyInUse(control))
-            return true;
+    std::vector<TWinControl*> result;
+    for (TControl* control : controls()) {
+        auto* focusable = dynamic_cast<TWinControl*>(control);
+        if (focusable != nullptr && focusable->tabStop())
+            result.push_back(focusable);
     }
-    return QWidget::eventFilter(watched, event);
+    std::stable_sort(result.begin(), result.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->tabOrder() < b->tabOrder(); });
+    return result;
 }
 
-// Gives a font set on the form or a control the family in use, before the
-// toolkit looks the font up (an edit lays its text out as soon as it has a
-// font): asking it for a family that is not installed sends it through a
-// search of every font. True when the font was replaced; the change that
-// reported the old one then goes no further.
-bool TForm::useFamilyInUse(QWidget* widget)
+void* TForm::handle() const
 {
-    if (!widget->testAttribute(Qt::WA_SetFont))
-        return false;
-    QFont font = widget->font();
-    const QString inUse = familyInUse(font.family());
-    if (inUse == font.family())
-        return false;
-    font.setFamily(inUse);
-    widget->setFont(font);
-    return true;
+    return peer_ != nullptr ? peer_->handle() : nullptr;
 }
 
-QWidget* TForm::firstInTabOrder() const
+void TForm::show(TWindowState state)
 {
-    for (QWidget* control = nextInFocusChain(); control != this;
-         control = control->nextInFocusChain()) {
-        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()
-            && control->isVisibleTo(this))
-            return control;
-    }
-    return nullptr;
+    if (peer_ == nullptr)
+        createWindow();
+    peer_->show(state);
 }
 
-void TForm::resizeEvent(QResizeEvent* event)
+void TForm::close()
 {
-    QWidget::resizeEvent(event);
-    dockLabels();
+    if (peer_ != nullptr)
+        peer_->close();
 }
 
-// Runs once, when the description has been read and before the form is
-// first shown.
-void TForm::loaded()
+void TForm::createWindow()
 {
-    loaded_ = true;
-    const int pixelsPerInch = qRound(screen()->logicalDotsPerInchY());
-    fitFonts(pixelsPerInch);
-    if (pixelsPerInch != kDesignPixelsPerInch) {
-        // The height of "0" as text is drawn: the line's ascent plus descent,
-        // the same for every character of the font.
-        const int textHeight = QFontMetrics(font()).size(0, QStringLiteral("0")).height();
-        if (textHeight != kDesignTextHeight)
-            scaleTo(textHeight);
-    }
-    setFixedSize(size());
-    dockLabels();
-    bindHandlers();
-
-    for (auto* button : findChildren<TButton*>()) {
-        connect(button, &TButton::defaultFlagSet, this, &TForm::updateActiveButton);
-        connect(button, &TButton::focusMoved, this, &TForm::updateActiveButton);
-    }
+    if (Application == nullptr)
+        throw std::logic_error("forms are shown by the application object");
+    ws::WidgetSet& widgetSet = Application->widgetSet();
+    peer_ = widgetSet.createForm(*this);
+    peer_->setCaption(caption_);
+    peer_->setColor(color_);
+    peer_->setBorder(sizeable_, borderIcons_);
+    fitToDisplay();
+    for (TControl* control : controls())
+        control->createPeer(widgetSet, *peer_);
+    dockControls();
+    peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
     updateActiveButton();
 }
 
-void TForm::bindHandlers()
+void TForm::fitToDisplay()
 {
-    for (auto* button : findChildren<TButton*>())
-        bindHandler(button, &TButton::clicked, button->onClick());
-    for (auto* label : findChildren<TLabel*>())
-        bindHandler(label, &TLabel::clicked, label->onClick());
-    for (auto* edit : findChildren<TEdit*>())
-        bindHandler(edit, &TEdit::changed, edit->onChange());
-}
-
-template <typename Control, typename Signal>
-void TForm::bindHandler(Control* control, Signal signal, const QString& name)
-{
-    if (name.isEmpty())
+    const int displayPixelsPerInch = peer_->pixelsPerInch();
+    if (displayPixelsPerInch == pixelsPerInch_)
         return;
-    const QByteArray signature = name.toLatin1() + "()";
-    const int method = metaObject()->indexOfSlot(signature.constData());
-    if (method < 0) {
-        qFatal("%s: the form has no handler %s for %s", qPrintable(objectName()),
-            signature.constData(), qPrintable(control->objectName()));
-    }
-    connect(control, signal, this, [this, method] { runHandler(method); });
+    const int pixels
+        = scaledFontPixels(font_.pixels(), displayPixelsPerInch, pixelsPerInch_);
+    font_.height = font_.height < 0 ? -pixels : pixels;
+    const int measured = peer_->textHeight(font_);
+    if (measured != textHeight_)
+        scaleBy(measured);
 }
 
-// Calls the handler itself rather than through the toolkit's dispatch, and
-// catches what escapes it right here: between the throw and this frame there
-// is only the program's own code. The toolkit's widget library is built
-// without exception support, so an error unwinding through its frames would
-// skip their clean-up, leaving the event it was delivering half handled.
-void TForm::runHandler(int method)
+void TForm::scaleBy(int measuredTextHeight)
 {
-    try {
-        void* noArguments[] = { nullptr };
-        qt_metacall(QMetaObject::InvokeMetaMethod, method, noArguments);
-    } catch (const std::exception& error) {
-        if (auto* application = qobject_cast<TApplication*>(QCoreApplication::instance()))
-            application->showException(error);
-        else
-            qCritical("%s", error.what());
+    const auto scaled
+        = [&](int value) { return mulDiv(value, measuredTextHeight, textHeight_); };
+    for (TControl* control : controls()) {
+        const TRect design = control->bounds();
+        control->setBounds({ scaled(design.left), scaled(design.top), scaled(design.width),
+            scaled(design.height) });
+        if (!control->parentFont()) {
+            TFont own = control->font();
+            own.height = scaled(own.height);
+            control->setFont(own);
+        }
     }
+    clientWidth_ = scaled(clientWidth_);
+    clientHeight_ = scaled(clientHeight_);
+}
+
+void TForm::dockControls()
+{
+    for (TControl* control : controls()) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        if (label != nullptr && label->align() == TAlign::alBottom)
+            label->setBounds(
+                { 0, clientHeight_ - label->height(), clientWidth_, label->height() });
+    }
+}
+
+void TForm::activated()
+{
+    if (activatedOnce_)
+        return;
+    activatedOnce_ = true;
+    for (TWinControl* control : tabOrder()) {
+        if (control->canFocus()) {
+            control->setFocus(TFocusCause::program);
+            return;
+        }
+    }
+}
+
+bool TForm::keyDown(TWinControl* target, TKey key, TShiftState shift)
+{
+    switch (key) {
+    case TKey::enter:
+        // Used whether or not it presses anything; an Enter that presses
+        // nothing is silent.
+        if (!shift.any()) {
+            if (TButton* button = activeButton())
+                button->click();
+        }
+        return true;
+    case TKey::escape:
+        return true;
+    case TKey::tab:
+        if (shift.ctrl || shift.alt)
+            return false;
+        selectNext(!shift.shift);
+        return true;
+    case TKey::left:
+    case TKey::up:
+    case TKey::right:
+    case TKey::down:
+        if (target != nullptr && target->wantsArrows())
+            return false;
+        selectNext(key == TKey::right || key == TKey::down);
+        return true;
+    case TKey::space:
+    case TKey::other:
+        return false;
+    }
+    return false;
+}
+
+void TForm::selectNext(bool forward)
+{
+    std::vector<TWinControl*> order = tabOrder();
+    std::erase_if(order, [](const TWinControl* control) { return !control->canFocus(); });
+    if (order.empty())
+        return;
+    const auto at = std::find(order.begin(), order.end(), focused_);
+    std::size_t next = 0;
+    if (at == order.end())
+        next = forward ? 0 : order.size() - 1;
+    else if (forward)
+        next = (static_cast<std::size_t>(at - order.begin()) + 1) % order.size();
+    else
+        next = (static_cast<std::size_t>(at - order.begin()) + order.size() - 1) % order.size();
+    order[next]->setFocus(TFocusCause::keyboard);
 }
 
 TButton* TForm::activeButton() const
 {
-    if (auto* focused = qobject_cast<TButton*>(QApplication::focusWidget());
-        focused != nullptr && focused->window() == this)
-        return focused;
-    for (auto* button : findChildren<TButton*>()) {
-        if (button->defaultFlag())
+    if (auto* focusedButton = dynamic_cast<TButton*>(focused_))
+        return focusedButton;
+    for (TControl* control : controls()) {
+        auto* button = dynamic_cast<TButton*>(control);
+        if (button != nullptr && button->defaultFlag())
             return button;
     }
     return nullptr;
@@ -207,75 +201,81 @@ TButton* TForm::activeButton() const
 
 void TForm::updateActiveButton()
 {
+    if (destroying_)
+        return;
     TButton* const active = activeButton();
-    for (auto* button : findChildren<TButton*>())
-        button->setDefault(button == active);
+    for (TControl* control : controls()) {
+        if (auto* button = dynamic_cast<TButton*>(control))
+            button->setDefaultDrawn(button == active);
+    }
 }
 
-void TForm::keyPressEvent(QKeyEvent* event)
+void TForm::focusMoved(TWinControl* control, bool received)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter) {
-        QWidget::keyPressEvent(event);
+    if (destroying_)
         return;
-    }
-    // Consumed whether or not it presses anything; an Enter that presses
-    // nothing is silent.
-    event->accept();
-    const auto held
-        = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (held != Qt::NoModifier)
-        return;
-    if (TButton* button = activeButton())
-        button->click();
+    if (received)
+        focused_ = control;
+    else if (focused_ == control)
+        focused_ = nullptr;
+    updateActiveButton();
 }
 
-// Gives each font stored in points a whole pixel height for the display. A
-// control without a font of its own follows the form's.
-void TForm::fitFonts(int pixelsPerInch)
+void TForm::controlGone(TControl* control)
 {
-    QFont formFont = font();
-    if (formFont.pointSize() > 0) {
-        const int designPixels = pointsToPixels(formFont.pointSize());
-        formFont.setPixelSize(scaledFontPixels(designPixels, pixelsPerInch));
-        setFont(formFont);
-    }
-    for (QWidget* control : findChildren<QWidget*>()) {
-        QFont own = control->font();
-        if (!control->testAttribute(Qt::WA_SetFont) || own.pointSize() <= 0)
-            continue;
-        // Controls keep their design height here; scaleTo() fits them.
-        own.setPixelSize(pointsToPixels(own.pointSize()));
-        control->setFont(own);
-    }
+    if (focused_ == control)
+        focused_ = nullptr;
 }
 
-void TForm::scaleTo(int textHeight)
+bool TForm::setProperty(const std::string& property, const DescriptionValue& value)
 {
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect design = control->geometry();
-        control->setGeometry(scaleToTextHeight(design.x(), textHeight),
-            scaleToTextHeight(design.y(), textHeight),
-            scaleToTextHeight(design.width(), textHeight),
-            scaleToTextHeight(design.height(), textHeight));
-        if (control->testAttribute(Qt::WA_SetFont)) {
-            QFont own = control->font();
-            own.setPixelSize(scaleToTextHeight(own.pixelSize(), textHeight));
-            control->setFont(own);
+    if (property == "Left") {
+        left_ = value.asInt();
+    } else if (property == "Top") {
+        top_ = value.asInt();
+    } else if (property == "ClientWidth") {
+        clientWidth_ = value.asInt();
+    } else if (property == "ClientHeight") {
+        clientHeight_ = value.asInt();
+    } else if (property == "Caption") {
+        caption_ = value.asString();
+    } else if (property == "Color") {
+        color_ = properties::color(value);
+    } else if (property == "PixelsPerInch") {
+        pixelsPerInch_ = value.asInt();
+    } else if (property == "TextHeight") {
+        textHeight_ = value.asInt();
+    } else if (property == "BorderStyle") {
+        static constexpr std::pair<const char*, bool> kStyles[]
+            = { { "bsSingle", false }, { "bsSizeable", true } };
+        sizeable_ = properties::choice(value, kStyles, "border style");
+    } else if (property == "BorderIcons") {
+        borderIcons_ = { false, false, false };
+        for (const std::string& icon : value.asSet()) {
+            if (icon == "biSystemMenu")
+                borderIcons_.systemMenu = true;
+            else if (icon == "biMinimize")
+                borderIcons_.minimize = true;
+            else if (icon == "biMaximize")
+                borderIcons_.maximize = true;
+            else
+                throw EDescriptionError("unknown border icon " + icon);
         }
-        // A label that sizes itself to its text keeps doing so.
-        if (auto* label = qobject_cast<TLabel*>(control))
-            label->adjustBounds();
+    } else if (property.starts_with("Font.")) {
+        return properties::setFontPart(font_, property, value);
+    } else {
+        return TComponent::setProperty(property, value);
     }
-    resize(scaleToTextHeight(width(), textHeight), scaleToTextHeight(height(), textHeight));
+    return true;
 }
 
-void TForm::dockLabels()
+TNotifyEvent TForm::handler(const std::string& name) const
 {
-    for (auto* label : findChildren<TLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->alignBottom())
-            label->setGeometry(0, height() - label->height(), width(), label->height());
+    for (const Handler& known : handlers_) {
+        if (known.name == name)
+            return known.run;
     }
+    throw EDescriptionError("the form has no handler " + name);
 }
 
 } // namespace vcl

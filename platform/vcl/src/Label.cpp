@@ -1,74 +1,102 @@
 #include "vcl/Label.h"
 
-#include <QEvent>
-#include <QMouseEvent>
+#include "Properties.h"
+#include "vcl/Form.h"
 
 namespace vcl {
 
-TLabel::TLabel(QWidget* parent)
-    : QLabel(parent)
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner)
 {
-    setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
-    // The text takes the label's own colour, not the button text colour the
-    // form's button-face background would otherwise pass down.
-    setForegroundRole(QPalette::WindowText);
 }
 
-void TLabel::setAutoSize(bool on)
+TLabel::~TLabel() = default;
+
+void TLabel::setCaption(const std::string& caption)
 {
-    autoSize_ = on;
-    adjustBounds();
+    assignText(caption);
 }
 
 void TLabel::adjustBounds()
 {
-    // Until it is polished, as its form is first shown, the label's font may
-    // still change: measuring it sooner would be wasted.
-    if (autoSize_ && testAttribute(Qt::WA_WState_Polished))
-        resize(sizeHint());
+    // Measured by the native label, which exists once the form is shown.
+    if (!autoSize_ || peer_ == nullptr)
+        return;
+    const TSize size = peer_->textExtent();
+    setBounds({ left(), top(), size.width, size.height });
 }
 
-void TLabel::changeEvent(QEvent* event)
+void TLabel::appearanceChanged()
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        adjustBounds();
+    adjustBounds();
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event)
+void TLabel::mouseDown(TMouseButton button)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    // Another button pressed meanwhile cancels the left button's click.
+    pressed_ = button == TMouseButton::left;
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent* event)
+void TLabel::mouseUp(TMouseButton button, bool over)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
-void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click starts no second click. The base
-    // class would treat it as a press.
+    if (button != TMouseButton::left)
+        return;
+    const bool click = pressed_ && over;
     pressed_ = false;
-    event->ignore();
+    if (click)
+        callHandler(onClick);
 }
 
-bool TLabel::event(QEvent* event)
+void TLabel::doubleClicked(TMouseButton button)
 {
-    // The text and the font are in place by the time the label is first
-    // polished; the toolkit marks it polished on the way through.
-    const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish)
-        adjustBounds();
-    return handled;
+    // The second press of a double click; its release clicks nothing.
+    if (button == TMouseButton::left)
+        pressed_ = false;
+}
+
+void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
+{
+    peer_ = widgetSet.createLabel(*this, parent);
+    updatePeer();
+}
+
+void TLabel::updatePeer()
+{
+    peer_->setAlignment(alignment_);
+    peer_->setTransparent(transparent_);
+    peer_->setCursor(cursor_);
+    TControl::updatePeer();
+    adjustBounds();
+}
+
+bool TLabel::setProperty(const std::string& property, const DescriptionValue& value)
+{
+    if (property == "Caption") {
+        setCaption(value.asString());
+    } else if (property == "AutoSize") {
+        autoSize_ = value.asBool();
+    } else if (property == "Transparent") {
+        transparent_ = value.asBool();
+    } else if (property == "Align") {
+        static constexpr std::pair<const char*, TAlign> kAligns[] = { { "alNone", TAlign::alNone },
+            { "alBottom", TAlign::alBottom } };
+        align_ = properties::choice(value, kAligns, "alignment");
+    } else if (property == "Alignment") {
+        static constexpr std::pair<const char*, TAlignment> kAlignments[]
+            = { { "taLeftJustify", TAlignment::taLeftJustify },
+                  { "taRightJustify", TAlignment::taRightJustify },
+                  { "taCenter", TAlignment::taCenter } };
+        alignment_ = properties::choice(value, kAlignments, "text alignment");
+    } else if (property == "Cursor") {
+        static constexpr std::pair<const char*, TCursor> kCursors[]
+            = { { "crDefault", TCursor::crDefault }, { "crHandPoint", TCursor::crHandPoint } };
+        cursor_ = properties::choice(value, kCursors, "cursor");
+    } else if (property == "OnClick") {
+        onClick = form().handler(value.asIdentifier());
+    } else {
+        return TControl::setProperty(property, value);
+    }
+    return true;
 }
 
 } // namespace vcl

@@ -2,9 +2,10 @@
 
 // Opening a document or web address with the user's preferred program.
 
-class QWidget;
-
 namespace shell {
+
+// A native window, as the window framework hands it out.
+using HWND = void*;
 
 inline constexpr int SW_SHOWNORMAL = 1;
 
@@ -13,7 +14,7 @@ inline constexpr int SW_SHOWNORMAL = 1;
 // never through a command line. Gives a value above 32 on success. owner,
 // operation, parameters, directory and showCommand are accepted for the
 // caller's sake; only the default action exists.
-long long ShellExecuteA(QWidget* owner, const char* operation, const char* file,
+long long ShellExecuteA(HWND owner, const char* operation, const char* file,
     const char* parameters, const char* directory, int showCommand);
 
 } // namespace shell

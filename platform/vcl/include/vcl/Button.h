@@ -1,41 +1,51 @@
 #pragma once
 
-#include <QPushButton>
+#include "vcl/Control.h"
+#include "vcl/WidgetSet.h"
+
+#include <memory>
 
 namespace vcl {
 
 // Push button with a default flag: the button that Enter presses while no
 // button has the focus. It takes the focus from Tab and from a click; Space
-// presses it. Enter is left to its form, which knows the active button; the
-// arrow keys move the focus along the tab order.
-class TButton : public QPushButton {
-    Q_OBJECT
-    Q_PROPERTY(bool defaultFlag READ defaultFlag WRITE setDefaultFlag)
-    Q_PROPERTY(QString onClick READ onClick WRITE setOnClick)
+// presses it.
+class TButton : public TWinControl {
 public:
-    explicit TButton(QWidget* parent = nullptr);
+    explicit TButton(TComponent* owner);
+    ~TButton() override;
 
-    // The name of the form's handler that a click runs; bound by the form.
-    [[nodiscard]] QString onClick() const { return onClick_; }
-    void setOnClick(const QString& handler) { onClick_ = handler; }
+    void setCaption(const std::string& caption);
 
     [[nodiscard]] bool defaultFlag() const { return defaultFlag_; }
+    // Every setting, also to the value it has, makes the form check again
+    // which button is active.
     void setDefaultFlag(bool on);
 
-signals:
-    // Runs on every setting or clearing of the flag, also to the same value.
-    void defaultFlagSet();
-    // Runs when the button gets or loses the keyboard focus.
-    void focusMoved();
+    // Presses the button as a mouse click does.
+    void click();
+
+    TNotifyEvent onClick;
+
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+    // Native input: the native button was pressed.
+    void clickedNatively() { click(); }
+
+    // Drawn as the button Enter presses; set by the form.
+    void setDefaultDrawn(bool drawn);
+    [[nodiscard]] bool defaultDrawn() const { return defaultDrawn_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    [[nodiscard]] ws::WinControlPeer* winPeer() const override { return peer_.get(); }
+    void updatePeer() override;
 
 private:
-    QString onClick_;
+    void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;
+
+    std::unique_ptr<ws::ButtonPeer> peer_;
     bool defaultFlag_ = false;
+    bool defaultDrawn_ = false;
 };
 
 } // namespace vcl

@@ -23,12 +23,14 @@ constexpr int pointsToPixels(int points, int pixelsPerInch = kDesignPixelsPerInc
 }
 
 // The window font's pixel height on a display of the given density: scaled by
-// density / 96, unless it already is that of an 8-point font there.
-constexpr int scaledFontPixels(int designPixels, int pixelsPerInch)
+// density / design density, unless it already is that of an 8-point font
+// there.
+constexpr int scaledFontPixels(
+    int designPixels, int pixelsPerInch, int designPixelsPerInch = kDesignPixelsPerInch)
 {
     if (designPixels == pointsToPixels(8, pixelsPerInch))
         return designPixels;
-    return mulDiv(designPixels, pixelsPerInch, kDesignPixelsPerInch);
+    return mulDiv(designPixels, pixelsPerInch, designPixelsPerInch);
 }
 
 // A design value (position, size or font height) once the measured text height

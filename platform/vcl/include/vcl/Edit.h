@@ -1,38 +1,44 @@
 #pragma once
 
-#include <QLineEdit>
+#include "vcl/Control.h"
+#include "vcl/WidgetSet.h"
+
+#include <memory>
 
 namespace vcl {
 
-// Single-line edit field. changed() runs on every real change of the text,
-// by the user or by the program; setting the text it already holds runs
-// nothing. It selects its whole text when it gets the focus from the keyboard
-// or from the program, but not from a mouse press, where the caret goes to
-// the click. The arrow keys move the caret, Left and Up one character back,
-// Right and Down one forward; with Shift they extend the selection.
-class TEdit : public QLineEdit {
-    Q_OBJECT
-    Q_PROPERTY(QString onChange READ onChange WRITE setOnChange)
+// Single-line edit field. Its change event runs on every real change of the
+// text, by the user or by the program, but not while its form is built; a
+// text set to the one it holds changes nothing. It selects its whole text
+// when it gets the focus from the keyboard or from the program, but not from
+// a mouse press, where the caret goes to the click. The arrow keys are its
+// own caret keys.
+class TEdit : public TWinControl {
 public:
-    explicit TEdit(QWidget* parent = nullptr);
+    explicit TEdit(TComponent* owner);
+    ~TEdit() override;
 
-    // The name of the form's handler that a change runs; bound by the form.
-    [[nodiscard]] QString onChange() const { return onChange_; }
-    void setOnChange(const QString& handler) { onChange_ = handler; }
+    [[nodiscard]] const std::string& text() const { return caption(); }
+    void setText(const std::string& text);
+    void selectAll();
 
-    // Replaces the text, unless it already is that text: then nothing happens,
-    // and the selection and the caret stay as they are.
-    void assignText(const QString& text);
+    TNotifyEvent onChange;
 
-signals:
-    void changed();
+    [[nodiscard]] bool wantsArrows() const override { return true; }
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+    // Native input: the text in the field is now text.
+    void textChangedNatively(const std::string& text);
+    void focusReceived(TFocusCause cause) override;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    [[nodiscard]] ws::WinControlPeer* winPeer() const override { return peer_.get(); }
 
 private:
-    QString onChange_;
+    void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;
+    void changed();
+
+    std::unique_ptr<ws::EditPeer> peer_;
 };
 
 } // namespace vcl

@@ -1,70 +1,149 @@
 #pragma once
 
-#include <QWidget>
+#include "vcl/Component.h"
+#include "vcl/Types.h"
+#include "vcl/WidgetSet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vcl {
 
 class TButton;
+class TControl;
+class TWinControl;
 
-// A top-level window built from a stored description. It has a single fixed
-// border, a caption with system menu and minimize button but no maximize
-// button, its client size fixed at the described one, and the button-face
-// colour. Its outer top-left corner goes to left, top. Its fonts and its
-// controls' are drawn in the families in use (vcl/Fonts.h); fonts stored in
-// points are given whole pixel heights; on a display of other than 96 pixels per inch
-// the form is scaled to its text height. Bottom-aligned labels are docked
-// along the bottom edge. When first activated it focuses the first control in
-// tab order.
+// A top-level window built from its class's stored description. The
+// description creates the form's components, sets their properties, fills
+// the form class's fields and binds its handlers, all by name; a name the
+// form class does not know is an error.
 //
-// Enter presses the active button: the focused button while a button has the
-// focus, otherwise the button whose default flag is set, if any. The active
-// button is drawn as the default button. Enter with Shift, Ctrl or Alt held
-// presses nothing, and Escape does nothing.
+// The window's native side is made when it is first shown: then the form
+// is fitted to the display. On a display of other than the described
+// density the window font is scaled to it, unless it already is an 8-point
+// font there; when the height of "0" in that font then differs from the
+// described text height, every control's bounds and own font, and the
+// client size, are scaled by the measured height over the described one.
+// The screen position is not scaled.
 //
-// The controls' events run the form's handlers (its slots) named in the
-// description. An error escaping a handler is shown in the application's
-// error box, and the form goes on as before.
-class TForm : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(int left READ left WRITE setLeft)
-    Q_PROPERTY(int top READ top WRITE setTop)
+// Keys: Enter presses the active button, the focused button while a button
+// has the focus, otherwise the button whose default flag is set, if any; with
+// Shift, Ctrl or Alt held it presses nothing. Escape does nothing. Tab and
+// Shift+Tab move the focus along the tab order, wrapping at its ends, and so
+// do the arrow keys while a control that does not want them has the focus:
+// Right and Down forward, Left and Up backward. When first activated the
+// form focuses the first control in tab order.
+class TForm : public TComponent {
 public:
-    explicit TForm(QWidget* parent = nullptr);
+    explicit TForm(TComponent* owner);
     ~TForm() override;
 
+    [[nodiscard]] const std::string& caption() const { return caption_; }
     [[nodiscard]] int left() const { return left_; }
-    void setLeft(int left);
     [[nodiscard]] int top() const { return top_; }
-    void setTop(int top);
+    [[nodiscard]] int clientWidth() const { return clientWidth_; }
+    [[nodiscard]] int clientHeight() const { return clientHeight_; }
+    [[nodiscard]] TColor color() const { return color_; }
+    [[nodiscard]] const TFont& font() const { return font_; }
+    [[nodiscard]] bool sizeable() const { return sizeable_; }
+    [[nodiscard]] const ws::TBorderIcons& borderIcons() const { return borderIcons_; }
+    [[nodiscard]] int pixelsPerInch() const { return pixelsPerInch_; }
+    [[nodiscard]] int textHeight() const { return textHeight_; }
 
+    // The controls, in creation order, and the focusable ones in tab order.
+    [[nodiscard]] std::vector<TControl*> controls() const;
+    [[nodiscard]] std::vector<TWinControl*> tabOrder() const;
+
+    // Makes the native window, where it does not exist yet, and shows it.
+    void show(TWindowState state = TWindowState::wsNormal);
+    void close();
+    [[nodiscard]] bool shown() const { return peer_ != nullptr; }
+
+    // The control with the keyboard focus, or nullptr.
+    [[nodiscard]] TWinControl* activeControl() const { return focused_; }
     // The button Enter presses now, or nullptr.
     [[nodiscard]] TButton* activeButton() const;
 
-    void setVisible(bool visible) override;
+    [[nodiscard]] ws::FormPeer* peer() const { return peer_.get(); }
+    // The native window, for calls that take an owner window; null until shown.
+    [[nodiscard]] void* handle() const;
+
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+    // The form class's handler of that name; throws EDescriptionError when
+    // it has none.
+    [[nodiscard]] TNotifyEvent handler(const std::string& name) const;
+
+    // Native input: a key pressed while target (or the form, when null) has
+    // the focus. True when the form used it; the control must not see it.
+    bool keyDown(TWinControl* target, TKey key, TShiftState shift);
+    // Native input: the window became the active one.
+    void activated();
+
+    // Moves the focus along the tab order, from the focused control.
+    void selectNext(bool forward);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    struct Field {
+        std::string name;
+        std::function<bool(TComponent*)> assign;
+    };
+    struct Handler {
+        std::string name;
+        TNotifyEvent run;
+    };
+
+    // A field for the component of that name; the component must be a
+    // Component.
+    template <typename Component> static Field field(std::string name, Component*& reference)
+    {
+        return { std::move(name), [&reference](TComponent* component) {
+                    reference = dynamic_cast<Component*>(component);
+                    return reference != nullptr;
+                } };
+    }
+
+    // A handler that runs the form class's method.
+    template <typename Form> Handler handler(std::string name, void (Form::*method)())
+    {
+        return { std::move(name), [form = static_cast<Form*>(this), method] { (form->*method)(); } };
+    }
+
+    // Builds the form from the stored description of className, filling
+    // fields and binding handlers. Throws EDescriptionError.
+    void readDescription(
+        const std::string& className, std::vector<Field> fields, std::vector<Handler> handlers);
 
 private:
-    void loaded();
-    static bool useFamilyInUse(QWidget* widget);
-    void bindHandlers();
-    template <typename Control, typename Signal>
-    void bindHandler(Control* control, Signal signal, const QString& name);
-    void runHandler(int method);
-    [[nodiscard]] QWidget* firstInTabOrder() const;
-    void fitFonts(int pixelsPerInch);
-    void scaleTo(int textHeight);
-    void dockLabels();
+    friend class TControl;
+    friend class TWinControl;
+    friend class TButton;
+
+    void focusMoved(TWinControl* control, bool received);
+    void controlGone(TControl* control);
+    void createWindow();
+    void fitToDisplay();
+    void scaleBy(int measuredTextHeight);
+    void dockControls();
     void updateActiveButton();
 
+    std::unique_ptr<ws::FormPeer> peer_;
+    std::vector<Handler> handlers_;
+    std::string caption_;
     int left_ = 0;
     int top_ = 0;
-    bool loaded_ = false;
-    bool activated_ = false;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool sizeable_ = true;
+    ws::TBorderIcons borderIcons_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    TWinControl* focused_ = nullptr;
+    bool activatedOnce_ = false;
+    bool destroying_ = false;
 };
 
 } // namespace vcl

@@ -3,6 +3,8 @@
 // The socket components' name lookups. They need no open socket and do not
 // touch the component's state: a component stays inactive throughout.
 
+#include "vcl/Component.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,8 +28,14 @@ private:
 // Throws ESocketError(message) recording the address of the call to it.
 [[noreturn]] void raiseSocketError(const char* message);
 
-class TIpSocket {
+// A socket component, owned like every component. It has no stored settings.
+class TIpSocket : public TComponent {
 public:
+    explicit TIpSocket(TComponent* owner = nullptr)
+        : TComponent(owner)
+    {
+    }
+
     // Host name of dotted address text, byte for byte as the resolver gives
     // it. Empty when the text does not convert (INADDR_NONE, which includes
     // "255.255.255.255"; the resolver is not asked) or has no name.
@@ -43,6 +51,9 @@ public:
     [[nodiscard]] bool active() const { return false; }
 };
 
-class TTcpServer : public TIpSocket { };
+class TTcpServer : public TIpSocket {
+public:
+    using TIpSocket::TIpSocket;
+};
 
 } // namespace vcl

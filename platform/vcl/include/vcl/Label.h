@@ -1,48 +1,55 @@
 #pragma once
 
-#include <QLabel>
+#include "vcl/Control.h"
+#include "vcl/WidgetSet.h"
+
+#include <memory>
 
 namespace vcl {
 
-// Text label. With autoSize on it fits its size to its text and font. A label
-// aligned to the bottom is docked by its form along the bottom edge at the
-// full client width. clicked() runs when the left button is released over the
-// label after it was pressed over it.
-class TLabel : public QLabel {
-    Q_OBJECT
-    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
-    Q_PROPERTY(bool alignBottom READ alignBottom WRITE setAlignBottom)
-    Q_PROPERTY(QString onClick READ onClick WRITE setOnClick)
+// Text label; it never takes the focus. With autoSize on it fits its size to
+// its text and font. Aligned to the bottom it spans its form's client width
+// along the bottom edge. Its click event runs when the left button is
+// released over it after being pressed over it; the second press of a double
+// click starts no second click.
+class TLabel : public TControl {
 public:
-    explicit TLabel(QWidget* parent = nullptr);
+    explicit TLabel(TComponent* owner);
+    ~TLabel() override;
 
-    // The name of the form's handler that a click runs; bound by the form.
-    [[nodiscard]] QString onClick() const { return onClick_; }
-    void setOnClick(const QString& handler) { onClick_ = handler; }
-
+    void setCaption(const std::string& caption);
     [[nodiscard]] bool autoSize() const { return autoSize_; }
-    void setAutoSize(bool on);
-    [[nodiscard]] bool alignBottom() const { return alignBottom_; }
+    [[nodiscard]] TAlign align() const { return align_; }
+    [[nodiscard]] TAlignment alignment() const { return alignment_; }
+    [[nodiscard]] bool transparent() const { return transparent_; }
+    [[nodiscard]] TCursor cursor() const { return cursor_; }
 
-    // With autoSize on, fits the size to the text again, keeping the corner;
-    // before the label is first polished there is nothing to fit yet.
+    // With autoSize on, fits the size to the text again, keeping the corner.
     void adjustBounds();
-    void setAlignBottom(bool on) { alignBottom_ = on; }
 
-signals:
-    void clicked();
+    TNotifyEvent onClick;
+
+    [[nodiscard]] ws::ControlPeer* peer() const override { return peer_.get(); }
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+    // Native input.
+    void mouseDown(TMouseButton button);
+    void mouseUp(TMouseButton button, bool over);
+    void doubleClicked(TMouseButton button);
 
 protected:
-    bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updatePeer() override;
+    void appearanceChanged() override;
 
 private:
-    QString onClick_;
+    void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;
+
+    std::unique_ptr<ws::LabelPeer> peer_;
     bool autoSize_ = true;
-    bool alignBottom_ = false;
+    TAlign align_ = TAlign::alNone;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    bool transparent_ = false;
+    TCursor cursor_ = TCursor::crDefault;
     bool pressed_ = false;
 };
 

@@ -1,11 +1,14 @@
-#include "vcl/Fonts.h"
+#include "Fonts.h"
+
+#include "Text.h"
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <utility>
 
-namespace vcl {
+namespace vcl::qt {
 
 namespace {
 
@@ -36,4 +39,27 @@ QString familyInUse(const QString& named)
     return named;
 }
 
-} // namespace vcl
+QFont toQFont(const TFont& font)
+{
+    QFont result(familyInUse(toQString(font.name)));
+    result.setPixelSize(font.pixels());
+    result.setBold(font.bold);
+    return result;
+}
+
+QColor toQColor(TColor color)
+{
+    return { redOf(color), greenOf(color), blueOf(color) };
+}
+
+void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
+{
+    widget.setFont(toQFont(font));
+    if (isSystemColor(font.color))
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(textRole, toQColor(font.color));
+    widget.setPalette(palette);
+}
+
+} // namespace vcl::qt

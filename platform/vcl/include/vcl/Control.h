@@ -1,0 +1,103 @@
+#pragma once
+
+#include "vcl/Component.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+
+class TForm;
+
+namespace ws {
+class ControlPeer;
+class FormPeer;
+class WidgetSet;
+class WinControlPeer;
+} // namespace ws
+
+// A visible control on a form, owned by it. It keeps its bounds, text and
+// font and hands them to its native control once the form's window exists.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    [[nodiscard]] TForm& form() const;
+
+    [[nodiscard]] const TRect& bounds() const { return bounds_; }
+    void setBounds(const TRect& bounds);
+    [[nodiscard]] int left() const { return bounds_.left; }
+    [[nodiscard]] int top() const { return bounds_.top; }
+    [[nodiscard]] int width() const { return bounds_.width; }
+    [[nodiscard]] int height() const { return bounds_.height; }
+
+    // The font in use: the form's own, unless the control has one of its own.
+    [[nodiscard]] const TFont& font() const;
+    void setFont(const TFont& font);
+    [[nodiscard]] bool parentFont() const { return parentFont_; }
+
+    [[nodiscard]] bool visible() const { return visible_; }
+    [[nodiscard]] const std::string& caption() const { return text_; }
+
+    [[nodiscard]] virtual ws::ControlPeer* peer() const = 0;
+
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+protected:
+    // Replaces the text, unless it already is that text. True when it changed.
+    bool assignText(const std::string& text);
+    // Keeps a text that the native control already shows.
+    void keepText(std::string text) { text_ = std::move(text); }
+    // Hands the control's whole state to its newly made native control.
+    virtual void updatePeer();
+    // The text or the font changed.
+    virtual void appearanceChanged() { }
+
+private:
+    friend class TForm;
+    virtual void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) = 0;
+
+    TForm* form_;
+    TRect bounds_;
+    std::string text_;
+    TFont font_;
+    bool parentFont_ = true;
+    bool visible_ = true;
+};
+
+// A control that takes the keyboard focus and has a place in the tab order.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+
+    [[nodiscard]] int tabOrder() const { return tabOrder_; }
+    [[nodiscard]] bool tabStop() const { return tabStop_; }
+    [[nodiscard]] bool focused() const;
+    [[nodiscard]] bool canFocus() const;
+
+    // Moves the keyboard focus here, as the program does.
+    void setFocus();
+
+    // Whether the arrow keys are the control's own (an edit's caret keys)
+    // rather than the form's, which moves the focus with them.
+    [[nodiscard]] virtual bool wantsArrows() const { return false; }
+
+    [[nodiscard]] ws::ControlPeer* peer() const override;
+
+    bool setProperty(const std::string& property, const DescriptionValue& value) override;
+
+    // Native input: the control got the keyboard focus, or lost it.
+    virtual void focusReceived(TFocusCause cause);
+    virtual void focusLost();
+
+protected:
+    [[nodiscard]] virtual ws::WinControlPeer* winPeer() const = 0;
+
+private:
+    friend class TForm;
+    void setFocus(TFocusCause cause);
+
+    int tabOrder_ = -1;
+    bool tabStop_ = true;
+};
+
+} // namespace vcl

@@ -1,0 +1,185 @@
+// The Qt widget set: the toolkit's application object, message boxes and
+// message loop, and the native side of forms and controls.
+
+#include "Button.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "Text.h"
+#include "vcl/Application.h"
+#include "vcl/Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSessionManager>
+#include <QTranslator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vcl::qt {
+
+namespace {
+
+// Keeps the toolkit's own high-density scaling out of the process while the
+// toolkit starts: forms scale themselves to the display's density, and the
+// toolkit's scaling would come on top of that and move the window too. The
+// toolkit reads its scaling settings from the environment once, as it
+// starts; they are set for that moment only and put back as they were
+// afterwards, so that programs started from here (the browser) see the
+// user's own environment.
+class WithoutToolkitScaling {
+public:
+    WithoutToolkitScaling()
+    {
+        save(kScalingOff);
+        qputenv(kScalingOff, "0");
+        for (const char* name : kScalingFactors) {
+            save(name);
+            qunsetenv(name);
+        }
+    }
+    ~WithoutToolkitScaling()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    WithoutToolkitScaling(const WithoutToolkitScaling&) = delete;
+    WithoutToolkitScaling& operator=(const WithoutToolkitScaling&) = delete;
+
+private:
+    // What the toolkit would otherwise scale by: the display's density, and
+    // factors a desktop may set for every program.
+    static constexpr const char* kScalingOff = "QT_ENABLE_HIGHDPI_SCALING";
+    static constexpr const char* kScalingFactors[] = { "QT_SCALE_FACTOR",
+        "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO",
+        "QT_AUTO_SCREEN_SCALE_FACTOR" };
+
+    void save(const char* name)
+    {
+        saved_.emplace_back(name,
+            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+// An error escaping the handling of any event is shown in the error box, and
+// the loop goes on.
+class ToolkitApplication final : public QApplication {
+public:
+    ToolkitApplication(int& argc, char** argv, const WithoutToolkitScaling& /*guard*/)
+        : QApplication(argc, argv)
+    {
+        setQuitOnLastWindowClosed(true);
+        // Read from the data itself: no image format plugins are looked for.
+        if (&kMainIcon != nullptr)
+            setWindowIcon(QIcon(QPixmap(kMainIcon)));
+        // The desktop entry's id: the Wayland app id, by which the desktop
+        // shows the program's own name and icon.
+        setDesktopFileName(QStringLiteral(VCL_DESKTOP_ID));
+        // Nothing is kept between runs, so there is nothing for a session
+        // manager to bring back at the next login.
+        const auto neverRestart = [](QSessionManager& manager) {
+            manager.setRestartHint(QSessionManager::RestartNever);
+        };
+        connect(this, &QGuiApplication::commitDataRequest, this, neverRestart,
+            Qt::DirectConnection);
+        connect(this, &QGuiApplication::saveStateRequest, this, neverRestart,
+            Qt::DirectConnection);
+        loadToolkitTranslations();
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            if (Application == nullptr)
+                throw;
+            Application->showException(error);
+        }
+        return false;
+    }
+
+private:
+    // The toolkit's own texts in the desktop's language, where the system has
+    // them; the program's texts are its own and stay as they are.
+    void loadToolkitTranslations()
+    {
+        auto* translator = new QTranslator(this);
+        if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installTranslator(translator);
+        else
+            delete translator;
+    }
+};
+
+class WidgetSet final : public ws::WidgetSet {
+public:
+    explicit WidgetSet(char** argv)
+        // Only the program's name goes on: the program takes no arguments,
+        // not even the toolkit's own options.
+        : argc_(argv != nullptr && argv[0] != nullptr ? 1 : 0)
+        , application_(argc_, argv, WithoutToolkitScaling())
+    {
+    }
+
+    std::unique_ptr<ws::FormPeer> createForm(TForm& form) override
+    {
+        return std::make_unique<Form>(form);
+    }
+    std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent) override
+    {
+        return qt::createEdit(edit, parent);
+    }
+    std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent) override
+    {
+        return qt::createButton(button, parent);
+    }
+    std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent) override
+    {
+        return qt::createLabel(label, parent);
+    }
+
+    void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
+        ws::FormPeer* owner) override
+    {
+        QMessageBox box(icon == ws::TMessageIcon::error ? QMessageBox::Critical
+                                                        : QMessageBox::NoIcon,
+            toQString(caption), toQString(text), QMessageBox::Ok,
+            owner != nullptr ? windowOf(*owner) : nullptr);
+        box.exec();
+    }
+
+    void runLoop() override { QApplication::exec(); }
+
+    // No launcher hands one over here.
+    [[nodiscard]] int launchShowState() const override { return 1; }
+
+private:
+    int argc_;
+    ToolkitApplication application_;
+};
+
+} // namespace
+
+} // namespace vcl::qt
+
+namespace vcl::ws {
+
+std::unique_ptr<WidgetSet> createWidgetSet(int& /*argc*/, char** argv)
+{
+    return std::make_unique<qt::WidgetSet>(argv);
+}
+
+} // namespace vcl::ws

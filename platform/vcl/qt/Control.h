@@ -1,0 +1,52 @@
+#pragma once
+
+// What the native side of every control does alike: bounds, font, text and
+// visibility go straight to its widget, and the focus for those that take it.
+
+#include "Fonts.h"
+#include "Input.h"
+#include "Text.h"
+#include "vcl/WidgetSet.h"
+
+#include <QPointer>
+
+namespace vcl::qt {
+
+template <typename Peer, typename Widget> class Control : public Peer {
+public:
+    // textRole: the palette role the widget draws its text in.
+    Control(Widget* widget, QPalette::ColorRole textRole)
+        : widget_(widget)
+        , textRole_(textRole)
+    {
+    }
+    ~Control() override { delete widget_.data(); }
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    void setBounds(const TRect& bounds) override
+    {
+        widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    }
+    void setFont(const TFont& font) override { applyFont(*widget_, font, textRole_); }
+    void setText(const std::string& text) override { widget_->setText(toQString(text)); }
+    void setVisible(bool visible) override
+    {
+        if (!visible)
+            widget_->hide();
+    }
+
+    [[nodiscard]] Widget* widget() const { return widget_.data(); }
+
+private:
+    QPointer<Widget> widget_;
+    QPalette::ColorRole textRole_;
+};
+
+template <typename Peer, typename Widget> class WinControl : public Control<Peer, Widget> {
+public:
+    using Control<Peer, Widget>::Control;
+    void setFocus(TFocusCause cause) override { this->widget()->setFocus(focusReason(cause)); }
+};
+
+} // namespace vcl::qt

@@ -1,0 +1,124 @@
+#include "Form.h"
+
+#include "Fonts.h"
+#include "Input.h"
+#include "Text.h"
+#include "vcl/Form.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScreen>
+
+namespace vcl::qt {
+
+// Hands activation and the keys that reach the window itself to the form.
+class Form::Window final : public QWidget {
+public:
+    explicit Window(TForm& form)
+        : form_(form)
+    {
+        setObjectName(toQString(form.name()));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            form_.activated();
+        if (offerKey(form_, nullptr, *event))
+            return true;
+        return QWidget::event(event);
+    }
+
+private:
+    TForm& form_;
+};
+
+Form::Form(TForm& form)
+    : window_(new Window(form))
+{
+}
+
+Form::~Form()
+{
+    delete window_.data();
+}
+
+QWidget* windowOf(ws::FormPeer& peer)
+{
+    return static_cast<Form&>(peer).window();
+}
+
+void Form::setCaption(const std::string& caption)
+{
+    window_->setWindowTitle(toQString(caption));
+}
+
+void Form::setColor(TColor color)
+{
+    if (color == clBtnFace) {
+        window_->setBackgroundRole(QPalette::Button);
+    } else {
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, toQColor(color));
+        window_->setPalette(palette);
+    }
+    window_->setAutoFillBackground(true);
+}
+
+void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
+{
+    sizeable_ = sizeable;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window_->setWindowFlags(flags);
+}
+
+// Placed before the native window exists: then the toolkit puts the outer
+// frame, not the client area, at left, top.
+void Form::setPlacement(int left, int top, TSize clientSize)
+{
+    if (sizeable_)
+        window_->resize(clientSize.width, clientSize.height);
+    else
+        window_->setFixedSize(clientSize.width, clientSize.height);
+    window_->move(left, top);
+}
+
+void Form::show(TWindowState state)
+{
+    switch (state) {
+    case TWindowState::wsMinimized:
+        window_->setWindowState(Qt::WindowMinimized);
+        break;
+    case TWindowState::wsMaximized:
+        window_->setWindowState(Qt::WindowMaximized);
+        break;
+    case TWindowState::wsNormal:
+        break;
+    }
+    window_->show();
+}
+
+void Form::close()
+{
+    window_->close();
+}
+
+int Form::pixelsPerInch() const
+{
+    return qRound(window_->screen()->logicalDotsPerInchY());
+}
+
+int Form::textHeight(const TFont& font) const
+{
+    // The line's ascent plus descent, the same for every character.
+    return QFontMetrics(toQFont(font)).size(0, QStringLiteral("0")).height();
+}
+
+} // namespace vcl::qt

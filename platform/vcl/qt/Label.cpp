@@ -1,0 +1,113 @@
+#include "Label.h"
+
+#include "Control.h"
+#include "Form.h"
+#include "vcl/Label.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace vcl::qt {
+
+namespace {
+
+TMouseButton frameworkButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return TMouseButton::left;
+    case Qt::RightButton:
+        return TMouseButton::right;
+    default:
+        return TMouseButton::middle;
+    }
+}
+
+// The toolkit's label, showing plain text and reporting its mouse buttons to
+// its framework control.
+class TextLabel final : public QLabel {
+public:
+    TextLabel(TLabel& label, QWidget* parent)
+        : QLabel(parent)
+        , label_(label)
+    {
+        setObjectName(toQString(label.name()));
+        setTextFormat(Qt::PlainText);
+        setFocusPolicy(Qt::NoFocus);
+        // The text takes the label's own colour, not the button text colour the
+        // form's button-face background would otherwise pass down.
+        setForegroundRole(QPalette::WindowText);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QLabel::mousePressEvent(event);
+        label_.mouseDown(frameworkButton(event->button()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        label_.mouseUp(
+            frameworkButton(event->button()), rect().contains(event->position().toPoint()));
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        // Not the base class's, which would take it for a press.
+        label_.doubleClicked(frameworkButton(event->button()));
+        event->ignore();
+    }
+
+private:
+    TLabel& label_;
+};
+
+class LabelPeer final : public Control<ws::LabelPeer, TextLabel> {
+public:
+    LabelPeer(TLabel& label, QWidget* parent)
+        : Control(new TextLabel(label, parent), QPalette::WindowText)
+    {
+    }
+
+    void setAlignment(TAlignment alignment) override
+    {
+        Qt::Alignment horizontal = Qt::AlignLeft;
+        if (alignment == TAlignment::taCenter)
+            horizontal = Qt::AlignHCenter;
+        else if (alignment == TAlignment::taRightJustify)
+            horizontal = Qt::AlignRight;
+        widget()->setAlignment(horizontal | Qt::AlignTop);
+    }
+
+    // An opaque label is filled with its form's colour.
+    void setTransparent(bool transparent) override
+    {
+        widget()->setBackgroundRole(QPalette::Button);
+        widget()->setAutoFillBackground(!transparent);
+    }
+
+    void setCursor(TCursor cursor) override
+    {
+        if (cursor == TCursor::crHandPoint)
+            widget()->setCursor(Qt::PointingHandCursor);
+        else
+            widget()->unsetCursor();
+    }
+
+    [[nodiscard]] TSize textExtent() const override
+    {
+        const QSize size = widget()->sizeHint();
+        return { size.width(), size.height() };
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent)
+{
+    return std::make_unique<LabelPeer>(label, windowOf(parent));
+}
+
+} // namespace vcl::qt

@@ -1,0 +1,85 @@
+// Building a form from its class's stored description.
+
+#include "vcl/Button.h"
+#include "vcl/Description.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/IpSocket.h"
+#include "vcl/Label.h"
+
+namespace vcl {
+
+namespace {
+
+TComponent* createComponent(const std::string& className, TForm& owner)
+{
+    if (className == "TEdit")
+        return new TEdit(&owner);
+    if (className == "TButton")
+        return new TButton(&owner);
+    if (className == "TLabel")
+        return new TLabel(&owner);
+    if (className == "TTcpServer")
+        return new TTcpServer(&owner);
+    return nullptr;
+}
+
+// Sets every property of one described component, saying where a failure is.
+void applyProperties(TComponent& component, const ObjectDescription& description,
+    const std::string& where)
+{
+    for (const DescriptionProperty& property : description.properties) {
+        const std::string at = where + ": line " + std::to_string(property.line) + ": "
+            + description.name + "." + property.name;
+        try {
+            if (!component.setProperty(property.name, property.value))
+                throw EDescriptionError(description.className + " has no such property");
+        } catch (const EDescriptionError& error) {
+            throw EDescriptionError(at + ": " + error.what());
+        }
+    }
+}
+
+} // namespace
+
+void TForm::readDescription(
+    const std::string& className, std::vector<Field> fields, std::vector<Handler> handlers)
+{
+    handlers_ = std::move(handlers);
+    ObjectDescription description;
+    try {
+        description = parseDescription(storedDescription(className));
+    } catch (const EDescriptionError& error) {
+        throw EDescriptionError(className + ": " + error.what());
+    }
+    if (description.className != className)
+        throw EDescriptionError(className + ": the description is of " + description.className);
+
+    setName(description.name);
+    setLoading(true);
+    applyProperties(*this, description, className);
+    for (const ObjectDescription& child : description.children) {
+        const std::string at = className + ": line " + std::to_string(child.line) + ": ";
+        TComponent* component = createComponent(child.className, *this);
+        if (component == nullptr)
+            throw EDescriptionError(at + "unknown class " + child.className);
+        if (findComponent(child.name) != nullptr)
+            throw EDescriptionError(at + "a second component " + child.name);
+        component->setName(child.name);
+        if (!child.children.empty())
+            throw EDescriptionError(at + child.name + " cannot own components");
+        applyProperties(*component, child, className);
+    }
+    setLoading(false);
+
+    for (const Field& field : fields) {
+        TComponent* named = findComponent(field.name);
+        if (named == nullptr)
+            throw EDescriptionError(className + ": no component " + field.name + " for its field");
+        if (!field.assign(named))
+            throw EDescriptionError(
+                className + ": " + field.name + " is not of its field's class");
+    }
+}
+
+} // namespace vcl
