@@ -47,7 +47,7 @@ void TformMenuPrincipal::LWEBClick2()
     // The maker's web address ends the link's caption.
     const std::string& caption = LWEB->caption();
     const std::string address = caption.substr(caption.rfind(' ') + 1);
-    shell::ShellExecuteA(handle(), nullptr, address.c_str(), nullptr, nullptr, shell::SW_SHOWNORMAL);
+    ShellExecuteA(handle(), nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TformMenuPrincipal::txtIPChange()

@@ -3,8 +3,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace shell {
-
 namespace {
 constexpr long long kOpened = 42;
 constexpr long long kFileNotFound = 2;
@@ -21,4 +19,3 @@ long long ShellExecuteA(HWND /*owner*/, const char* /*operation*/, const char* f
     return QDesktopServices::openUrl(url) ? kOpened : kFileNotFound;
 }
 
-} // namespace shell

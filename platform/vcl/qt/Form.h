@@ -25,7 +25,11 @@ public:
     void close() override;
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const TFont& font) const override;
-    [[nodiscard]] void* handle() const override { return window_.data(); }
+    // The toolkit's window, under the type that owner windows have.
+    [[nodiscard]] HWND handle() const override
+    {
+        return reinterpret_cast<HWND>(window_.data());
+    }
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
 

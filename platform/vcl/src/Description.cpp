@@ -1,7 +1,5 @@
 #include "vcl/Description.h"
 
-#include "vcl/Resources.h"
-
 #include <cctype>
 #include <charconv>
 
@@ -260,19 +258,12 @@ ObjectDescription parseDescription(std::string_view text)
     return Parser(text).document();
 }
 
-std::string_view storedDescription(std::string_view className)
+std::string storedDescriptionName(std::string_view className)
 {
     std::string name(className);
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (&kStoredResources != nullptr) {
-        for (const StoredResource* resource = kStoredResources; resource->name != nullptr;
-             ++resource) {
-            if (name == resource->name)
-                return { resource->data, resource->size };
-        }
-    }
-    throw EDescriptionError("no stored description for " + std::string(className));
+    return name;
 }
 
 } // namespace vcl

@@ -48,7 +48,7 @@ std::vector<TWinControl*> TForm::tabOrder() const
     return result;
 }
 
-void* TForm::handle() const
+HWND TForm::handle() const
 {
     return peer_ != nullptr ? peer_->handle() : nullptr;
 }

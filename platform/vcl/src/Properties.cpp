@@ -26,8 +26,8 @@ bool setFontPart(TFont& font, const std::string& property, const DescriptionValu
         font.color = color(value);
     } else if (property == "Font.Charset") {
         static constexpr std::pair<const char*, int> kCharsets[] = {
-            { "ANSI_CHARSET", ANSI_CHARSET },
-            { "DEFAULT_CHARSET", DEFAULT_CHARSET },
+            { "ANSI_CHARSET", kAnsiCharset },
+            { "DEFAULT_CHARSET", kDefaultCharset },
         };
         font.charset = choice(value, kCharsets, "character set");
     } else if (property == "Font.Style") {

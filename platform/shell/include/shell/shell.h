@@ -2,10 +2,9 @@
 
 // Opening a document or web address with the user's preferred program.
 
-namespace shell {
-
 // A native window, as the window framework hands it out.
-using HWND = void*;
+struct HWND__;
+using HWND = HWND__*;
 
 inline constexpr int SW_SHOWNORMAL = 1;
 
@@ -16,5 +15,3 @@ inline constexpr int SW_SHOWNORMAL = 1;
 // caller's sake; only the default action exists.
 long long ShellExecuteA(HWND owner, const char* operation, const char* file,
     const char* parameters, const char* directory, int showCommand);
-
-} // namespace shell

@@ -75,4 +75,8 @@ ObjectDescription parseDescription(std::string_view text);
 // executable's stored resources; throws EDescriptionError when there is none.
 std::string_view storedDescription(std::string_view className);
 
+// The name a form class's description is stored under: the class name in
+// capitals.
+std::string storedDescriptionName(std::string_view className);
+
 } // namespace vcl

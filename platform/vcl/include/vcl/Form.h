@@ -67,7 +67,7 @@ public:
 
     [[nodiscard]] ws::FormPeer* peer() const { return peer_.get(); }
     // The native window, for calls that take an owner window; null until shown.
-    [[nodiscard]] void* handle() const;
+    [[nodiscard]] HWND handle() const;
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 

@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <string>
 
+// A native window, as the platform's own calls take it.
+struct HWND__;
+
 namespace vcl {
+
+using HWND = ::HWND__*;
 
 // A rectangle in pixels: its top-left corner and its size.
 struct TRect {
@@ -37,9 +42,9 @@ constexpr int redOf(TColor color) { return static_cast<int>(color & 0xFF); }
 constexpr int greenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
 constexpr int blueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
 
-// The character sets a font can ask for.
-inline constexpr int ANSI_CHARSET = 0;
-inline constexpr int DEFAULT_CHARSET = 1;
+// The character sets a font can ask for, numbered as the system numbers them.
+inline constexpr int kAnsiCharset = 0;
+inline constexpr int kDefaultCharset = 1;
 
 // A font by name. height is the character height in pixels (the em height,
 // internal leading excluded), stored negative as a logical font gives it.
@@ -48,7 +53,7 @@ struct TFont {
     int height = -11;
     bool bold = false;
     TColor color = clWindowText;
-    int charset = DEFAULT_CHARSET;
+    int charset = kDefaultCharset;
 
     [[nodiscard]] int pixels() const { return height < 0 ? -height : height; }
     friend bool operator==(const TFont&, const TFont&) = default;

@@ -82,7 +82,7 @@ public:
     // The height of "0" as text is drawn in the font: ascent plus descent.
     [[nodiscard]] virtual int textHeight(const TFont& font) const = 0;
     // The native window, for calls that need an owner window.
-    [[nodiscard]] virtual void* handle() const = 0;
+    [[nodiscard]] virtual HWND handle() const = 0;
 };
 
 enum class TMessageIcon { none, error };
