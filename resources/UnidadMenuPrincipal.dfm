@@ -22,6 +22,7 @@ object formMenuPrincipal: TformMenuPrincipal
     Width = 183
     Height = 15
     Caption = 'IP (Red local/Web Internet)'
+    FocusControl = txtIP
     Font.Charset = ANSI_CHARSET
     Font.Color = clBlack
     Font.Height = -13
@@ -62,6 +63,7 @@ object formMenuPrincipal: TformMenuPrincipal
     Width = 82
     Height = 15
     Caption = 'URL Web/PC'
+    FocusControl = txtNombre
     Font.Charset = ANSI_CHARSET
     Font.Color = clBlack
     Font.Height = -13

@@ -12,7 +12,14 @@
 
 namespace vcl::qt {
 
-template <typename Peer, typename Widget> class Control : public Peer {
+// The toolkit's widget of a control's native side.
+class Native {
+public:
+    virtual ~Native() = default;
+    [[nodiscard]] virtual QWidget* nativeWidget() const = 0;
+};
+
+template <typename Peer, typename Widget> class Control : public Peer, public Native {
 public:
     // textRole: the palette role the widget draws its text in.
     Control(Widget* widget, QPalette::ColorRole textRole)
@@ -37,6 +44,7 @@ public:
     }
 
     [[nodiscard]] Widget* widget() const { return widget_.data(); }
+    [[nodiscard]] QWidget* nativeWidget() const override { return widget_.data(); }
 
 private:
     QPointer<Widget> widget_;

@@ -96,6 +96,14 @@ public:
             widget()->unsetCursor();
     }
 
+    // The label becomes its control's buddy, which gives the control its
+    // accessible name.
+    void setFocusControl(ws::ControlPeer& control) override
+    {
+        if (const auto* native = dynamic_cast<const Native*>(&control))
+            widget()->setBuddy(native->nativeWidget());
+    }
+
     [[nodiscard]] TSize textExtent() const override
     {
         const QSize size = widget()->sizeHint();

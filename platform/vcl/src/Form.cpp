@@ -78,6 +78,11 @@ void TForm::createWindow()
     fitToDisplay();
     for (TControl* control : controls())
         control->createPeer(widgetSet, *peer_);
+    // A label may name a control made after it.
+    for (TControl* control : controls()) {
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->linkFocusControl();
+    }
     dockControls();
     peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
     updateActiveButton();

@@ -70,6 +70,13 @@ void TForm::readDescription(
             throw EDescriptionError(at + child.name + " cannot own components");
         applyProperties(*component, child, className);
     }
+    for (TComponent* component : components()) {
+        try {
+            component->loaded();
+        } catch (const EDescriptionError& error) {
+            throw EDescriptionError(className + ": " + error.what());
+        }
+    }
     setLoading(false);
 
     for (const Field& field : fields) {

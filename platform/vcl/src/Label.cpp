@@ -54,6 +54,22 @@ void TLabel::doubleClicked(TMouseButton button)
         pressed_ = false;
 }
 
+void TLabel::loaded()
+{
+    if (focusControlName_.empty())
+        return;
+    focusControl_ = dynamic_cast<TWinControl*>(form().findComponent(focusControlName_));
+    if (focusControl_ == nullptr)
+        throw EDescriptionError(
+            name() + ".FocusControl: no control " + focusControlName_ + " takes the focus");
+}
+
+void TLabel::linkFocusControl()
+{
+    if (focusControl_ != nullptr && peer_ != nullptr && focusControl_->peer() != nullptr)
+        peer_->setFocusControl(*focusControl_->peer());
+}
+
 void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
     peer_ = widgetSet.createLabel(*this, parent);
@@ -91,6 +107,8 @@ bool TLabel::setProperty(const std::string& property, const DescriptionValue& va
         static constexpr std::pair<const char*, TCursor> kCursors[]
             = { { "crDefault", TCursor::crDefault }, { "crHandPoint", TCursor::crHandPoint } };
         cursor_ = properties::choice(value, kCursors, "cursor");
+    } else if (property == "FocusControl") {
+        focusControlName_ = value.asIdentifier();
     } else if (property == "OnClick") {
         onClick = form().handler(value.asIdentifier());
     } else {

@@ -41,6 +41,11 @@ public:
     // EDescriptionError.
     virtual bool setProperty(const std::string& property, const DescriptionValue& value);
 
+    // Runs once the whole description of the component's form has been read:
+    // a property naming another component can then find it. Throws
+    // EDescriptionError.
+    virtual void loaded() { }
+
 protected:
     // Destroys the owned components now, the last created first.
     void destroyComponents();

@@ -11,7 +11,9 @@ namespace vcl {
 // its text and font. Aligned to the bottom it spans its form's client width
 // along the bottom edge. Its click event runs when the left button is
 // released over it after being pressed over it; the second press of a double
-// click starts no second click.
+// click starts no second click. A label can name the control it stands
+// beside (its focus control), which the desktop's screen reader then calls
+// by the label's text.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
@@ -23,6 +25,8 @@ public:
     [[nodiscard]] TAlignment alignment() const { return alignment_; }
     [[nodiscard]] bool transparent() const { return transparent_; }
     [[nodiscard]] TCursor cursor() const { return cursor_; }
+    // The control the label names, for the desktop's screen reader; or nullptr.
+    [[nodiscard]] TWinControl* focusControl() const { return focusControl_; }
 
     // With autoSize on, fits the size to the text again, keeping the corner.
     void adjustBounds();
@@ -31,6 +35,7 @@ public:
 
     [[nodiscard]] ws::ControlPeer* peer() const override { return peer_.get(); }
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
+    void loaded() override;
 
     // Native input.
     void mouseDown(TMouseButton button);
@@ -42,6 +47,9 @@ protected:
     void appearanceChanged() override;
 
 private:
+    friend class TForm;
+    // Tells the native label its focus control, once that has its native side.
+    void linkFocusControl();
     void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;
 
     std::unique_ptr<ws::LabelPeer> peer_;
@@ -50,6 +58,8 @@ private:
     TAlignment alignment_ = TAlignment::taLeftJustify;
     bool transparent_ = false;
     TCursor cursor_ = TCursor::crDefault;
+    std::string focusControlName_;
+    TWinControl* focusControl_ = nullptr;
     bool pressed_ = false;
 };
 

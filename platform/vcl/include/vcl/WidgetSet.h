@@ -54,6 +54,8 @@ public:
     virtual void setAlignment(TAlignment alignment) = 0;
     virtual void setTransparent(bool transparent) = 0;
     virtual void setCursor(TCursor cursor) = 0;
+    // The control the label names for the desktop's screen reader.
+    virtual void setFocusControl(ControlPeer& control) = 0;
     // The size that fits the text in the label's font.
     [[nodiscard]] virtual TSize textExtent() const = 0;
 };
