@@ -1,3 +1,19 @@
+# The Windows package: a zip of the program and its licence, made with
+# `cpack` in the build tree: quorvelt-<version>-win32.zip from the 32-bit
+# build (CPack's system name for it), win64 from the 64-bit one.
+if(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_NAME quorvelt)
+    set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+    # The program and the licence at the top of the archive, stripped of
+    # their debugging information.
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+    set(CPACK_STRIP_FILES ON)
+    include(CPack)
+    return()
+endif()
+
 # The Debian package, built with `cpack -G DEB` in the build tree. It holds
 # what `cmake --install` installs, plus the copyright, changelog and manual
 # page that a Debian package carries; those belong to the "debian" component,

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the native side of every control does alike: a child window of the
+// form's, with its own font; bounds, text and visibility go straight to it.
+
+#include "Native.h"
+#include "vcl/WidgetSet.h"
+
+namespace vcl::win32 {
+
+template <typename Peer> class Control : public Peer, public Subclassed {
+public:
+    Control() = default;
+    ~Control() override
+    {
+        if (window_ == nullptr)
+            return;
+        // Nothing reaches the framework control any more while the window goes.
+        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+        if (font_ != nullptr)
+            DeleteObject(font_);
+    }
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    void setBounds(const TRect& bounds) override
+    {
+        MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+    }
+    void setFont(const TFont& font) override
+    {
+        HFONT previous = font_;
+        font_ = createFont(font);
+        textColor_ = font.color;
+        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        if (previous != nullptr)
+            DeleteObject(previous);
+    }
+    void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
+    void setVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
+
+    [[nodiscard]] HWND window() const { return window_; }
+
+protected:
+    void create(const char* className, DWORD style, DWORD extendedStyle, HWND parent)
+    {
+        window_ = createControl(className, style, extendedStyle, parent, *this);
+    }
+    [[nodiscard]] HFONT font() const { return font_; }
+    [[nodiscard]] TColor textColor() const { return textColor_; }
+
+private:
+    HWND window_ = nullptr;
+    HFONT font_ = nullptr;
+    TColor textColor_ = clWindowText;
+};
+
+template <typename Peer> class WinControl : public Control<Peer> {
+public:
+    void setFocus(TFocusCause cause) override { FocusCauses::focus(this->window(), cause); }
+};
+
+} // namespace vcl::win32

@@ -1,0 +1,227 @@
+#include "Form.h"
+
+#include "vcl/Application.h"
+#include "vcl/Form.h"
+
+#include <stdexcept>
+
+namespace vcl::win32 {
+
+namespace {
+
+constexpr const char* kFormClass = "VclForm";
+
+void registerFormClass(WNDPROC procedure)
+{
+    static const bool registered = [procedure] {
+        HINSTANCE instance = GetModuleHandleA(nullptr);
+        WNDCLASSEXA windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconA(instance, "MAINICON");
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageA(instance, "MAINICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+        windowClass.lpszClassName = kFormClass;
+        return RegisterClassExA(&windowClass) != 0;
+    }();
+    if (!registered)
+        throw std::runtime_error("cannot register the form window class");
+}
+
+constexpr DWORD kFixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+} // namespace
+
+Form::Form(TForm& form)
+    : form_(form)
+{
+    registerFormClass(&Form::procedure);
+    window_ = CreateWindowExA(0, kFormClass, "", kFixedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    if (window_ == nullptr)
+        throw std::runtime_error("cannot create a form's window");
+    setColor(clBtnFace);
+}
+
+Form::~Form()
+{
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    if (ownsBackground_)
+        DeleteObject(background_);
+}
+
+::HWND windowOf(ws::FormPeer& peer)
+{
+    return static_cast<Form&>(peer).handle();
+}
+
+Form* formOf(::HWND window)
+{
+    return reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+void Form::setCaption(const std::string& caption)
+{
+    SetWindowTextA(window_, caption.c_str());
+}
+
+void Form::setColor(TColor color)
+{
+    if (ownsBackground_)
+        DeleteObject(background_);
+    backgroundColor_ = toColorRef(color);
+    ownsBackground_ = !isSystemColor(color);
+    background_ = ownsBackground_
+        ? CreateSolidBrush(backgroundColor_)
+        : GetSysColorBrush(static_cast<int>(color & ~kSystemColor));
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    if (icons.systemMenu)
+        style |= WS_SYSMENU;
+    if (icons.minimize)
+        style |= WS_MINIMIZEBOX;
+    if (icons.maximize)
+        style |= WS_MAXIMIZEBOX;
+    if (sizeable)
+        style |= WS_THICKFRAME;
+    SetWindowLongPtrA(window_, GWL_STYLE, static_cast<LONG_PTR>(style));
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// left, top is the outer corner; the frame is added around the client size.
+void Form::setPlacement(int left, int top, TSize clientSize)
+{
+    RECT frame { 0, 0, clientSize.width, clientSize.height };
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), FALSE,
+        static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+    SetWindowPos(window_, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
+        SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::show(TWindowState state)
+{
+    int command = SW_SHOWNORMAL;
+    if (state == TWindowState::wsMinimized)
+        command = SW_SHOWMINNOACTIVE;
+    else if (state == TWindowState::wsMaximized)
+        command = SW_SHOWMAXIMIZED;
+    ShowWindow(window_, command);
+    UpdateWindow(window_);
+}
+
+void Form::close()
+{
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+}
+
+int Form::pixelsPerInch() const
+{
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
+}
+
+int Form::textHeight(const TFont& font) const
+{
+    HDC screen = GetDC(nullptr);
+    HFONT measured = createFont(font);
+    HGDIOBJ previous = SelectObject(screen, measured);
+    SIZE size {};
+    GetTextExtentPoint32A(screen, "0", 1, &size);
+    SelectObject(screen, previous);
+    DeleteObject(measured);
+    ReleaseDC(nullptr, screen);
+    return size.cy;
+}
+
+LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(
+            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    LRESULT result = 0;
+    bool done = false;
+    if (Form* form = formOf(window))
+        guarded([&] { done = form->dispatch(message, wParam, lParam, result); });
+    return done ? result : DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (Subclassed* control = subclassedOf(reinterpret_cast<::HWND>(lParam)))
+            control->notified(HIWORD(wParam));
+        return true;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        Subclassed* control = subclassedOf(reinterpret_cast<::HWND>(lParam));
+        HBRUSH brush = control != nullptr ? control->colors(reinterpret_cast<HDC>(wParam)) : nullptr;
+        if (brush == nullptr)
+            return false;
+        result = reinterpret_cast<LRESULT>(brush);
+        return true;
+    }
+    case WM_ERASEBKGND: {
+        RECT client {};
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        result = 1;
+        return true;
+    }
+    case WM_ACTIVATE:
+        return activate(wParam);
+    case WM_SETFOCUS:
+        // Back from being minimized: the control that had the focus gets it.
+        if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+            FocusCauses::focus(lastFocus_, TFocusCause::window);
+            return true;
+        }
+        return false;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        return offerKey(form_, nullptr, wParam);
+    case WM_CLOSE:
+        // Closing the main form ends the loop; the window goes with its form.
+        ShowWindow(window_, SW_HIDE);
+        if (Application != nullptr && Application->mainForm() == &form_)
+            PostQuitMessage(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// On deactivation the focused control is noted; on activation it gets the
+// focus back, and the first activation is the form's.
+bool Form::activate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        ::HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus))
+            lastFocus_ = focus;
+        return false;
+    }
+    if (HIWORD(wParam) != 0) // minimized
+        return false;
+    if (lastFocus_ != nullptr && IsWindow(lastFocus_))
+        FocusCauses::focus(lastFocus_, TFocusCause::window);
+    else
+        form_.activated();
+    const ::HWND focus = GetFocus();
+    return focus != nullptr && IsChild(window_, focus);
+}
+
+} // namespace vcl::win32

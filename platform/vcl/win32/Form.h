@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Native.h"
+#include "vcl/WidgetSet.h"
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::win32 {
+
+// A form's top-level window: caption, border, the form's colour, and the
+// focus kept across deactivation.
+class Form final : public ws::FormPeer {
+public:
+    explicit Form(TForm& form);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    void setCaption(const std::string& caption) override;
+    void setColor(TColor color) override;
+    void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
+    void setPlacement(int left, int top, TSize clientSize) override;
+    void show(TWindowState state) override;
+    void close() override;
+    [[nodiscard]] int pixelsPerInch() const override;
+    [[nodiscard]] int textHeight(const TFont& font) const override;
+    [[nodiscard]] vcl::HWND handle() const override { return window_; }
+
+    // The brush and the colour of the window's background, which opaque
+    // labels are filled with too.
+    [[nodiscard]] HBRUSH background() const { return background_; }
+    [[nodiscard]] COLORREF backgroundColor() const { return backgroundColor_; }
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool activate(WPARAM wParam);
+
+    TForm& form_;
+    ::HWND window_ = nullptr;
+    HBRUSH background_ = nullptr;
+    COLORREF backgroundColor_ = 0;
+    bool ownsBackground_ = false;
+    ::HWND lastFocus_ = nullptr;
+};
+
+// The window of a form's native side.
+::HWND windowOf(ws::FormPeer& peer);
+// The native side of the form whose window this is, or nullptr.
+Form* formOf(::HWND window);
+
+} // namespace vcl::win32

@@ -1,0 +1,46 @@
+#pragma once
+
+// The messages that every focusable control hands to the framework alike:
+// its keys, its focus, and the mouse presses that focus it.
+
+#include "Native.h"
+#include "vcl/Control.h"
+#include "vcl/Form.h"
+
+namespace vcl::win32 {
+
+// True when the message is done with; result is then its answer.
+inline bool handleFocusAndKeys(
+    TWinControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        result = 0;
+        return offerKey(control.form(), &control, wParam);
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // The characters of Enter, Tab and Escape, which the form has used.
+        result = 0;
+        return isKeyCharacter(wParam);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        const FocusCauses::MousePress press;
+        result = callNative(window, message, wParam, lParam);
+        return true;
+    }
+    case WM_SETFOCUS:
+        result = callNative(window, message, wParam, lParam);
+        control.focusReceived(FocusCauses::arrived());
+        return true;
+    case WM_KILLFOCUS:
+        result = callNative(window, message, wParam, lParam);
+        control.focusLost();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vcl::win32

@@ -1,0 +1,129 @@
+#include "Label.h"
+
+#include "Control.h"
+#include "Form.h"
+#include "vcl/Label.h"
+
+#include <vector>
+
+namespace vcl::win32 {
+
+namespace {
+
+// The system's static text control, told of the mouse (SS_NOTIFY), showing
+// its text as it stands (SS_NOPREFIX).
+class LabelPeer final : public Control<ws::LabelPeer> {
+public:
+    LabelPeer(TLabel& label, HWND parent)
+        : label_(label)
+        , parent_(parent)
+    {
+        create("STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFT, 0, parent);
+    }
+
+    void setAlignment(TAlignment alignment) override
+    {
+        LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE) & ~LONG_PTR { SS_TYPEMASK };
+        if (alignment == TAlignment::taCenter)
+            style |= SS_CENTER;
+        else if (alignment == TAlignment::taRightJustify)
+            style |= SS_RIGHT;
+        SetWindowLongPtrA(window(), GWL_STYLE, style);
+        InvalidateRect(window(), nullptr, TRUE);
+    }
+
+    void setTransparent(bool transparent) override
+    {
+        transparent_ = transparent;
+        InvalidateRect(window(), nullptr, TRUE);
+    }
+
+    void setCursor(TCursor cursor) override { cursor_ = cursor; }
+
+    // A screen reader names a control by the label made just before it, as
+    // the description orders them; there is nothing to tell the system.
+    void setFocusControl(ws::ControlPeer& /*control*/) override { }
+
+    [[nodiscard]] TSize textExtent() const override
+    {
+        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window())) + 1);
+        GetWindowTextA(window(), text.data(), static_cast<int>(text.size()));
+        HDC dc = GetDC(window());
+        HGDIOBJ previous = SelectObject(dc, font());
+        RECT bounds {};
+        DrawTextA(dc, text.data(), -1, &bounds, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        SelectObject(dc, previous);
+        ReleaseDC(window(), dc);
+        return { bounds.right - bounds.left, bounds.bottom - bounds.top };
+    }
+
+    bool handle(UINT message, WPARAM /*wParam*/, LPARAM lParam, LRESULT& result) override
+    {
+        result = 0;
+        switch (message) {
+        case WM_LBUTTONDOWN:
+            // The release is seen wherever it happens.
+            SetCapture(window());
+            label_.mouseDown(TMouseButton::left);
+            return true;
+        case WM_LBUTTONUP: {
+            if (GetCapture() == window())
+                ReleaseCapture();
+            label_.mouseUp(TMouseButton::left, over(lParam));
+            return true;
+        }
+        case WM_LBUTTONDBLCLK:
+            label_.doubleClicked(TMouseButton::left);
+            return true;
+        case WM_RBUTTONDOWN:
+            label_.mouseDown(TMouseButton::right);
+            return true;
+        case WM_MBUTTONDOWN:
+            label_.mouseDown(TMouseButton::middle);
+            return true;
+        case WM_SETCURSOR:
+            if (cursor_ != TCursor::crHandPoint)
+                return false;
+            SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))); // IDC_HAND
+            result = TRUE;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    HBRUSH colors(HDC dc) override
+    {
+        SetTextColor(dc, toColorRef(textColor()));
+        if (transparent_) {
+            SetBkMode(dc, TRANSPARENT);
+            return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+        }
+        const Form* form = formOf(parent_);
+        SetBkColor(dc, form->backgroundColor());
+        return form->background();
+    }
+
+private:
+    [[nodiscard]] bool over(LPARAM lParam) const
+    {
+        const POINT point { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+        RECT client {};
+        GetClientRect(window(), &client);
+        return PtInRect(&client, point) != FALSE;
+    }
+
+    TLabel& label_;
+    HWND parent_;
+    bool transparent_ = false;
+    TCursor cursor_ = TCursor::crDefault;
+};
+
+} // namespace
+
+std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent)
+{
+    return std::make_unique<LabelPeer>(label, windowOf(parent));
+}
+
+} // namespace vcl::win32

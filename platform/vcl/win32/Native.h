@@ -1,0 +1,93 @@
+#pragma once
+
+// The Win32 headers as the widget set uses them, and what its files share:
+// the window procedure of every control, fonts, colours and native input.
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "vcl/Types.h"
+
+#include <string>
+
+namespace vcl {
+class TForm;
+class TWinControl;
+} // namespace vcl
+
+namespace vcl::win32 {
+
+// What a control's native window hands to the framework. Each control's
+// window is subclassed: its messages go through handle() first.
+class Subclassed {
+public:
+    virtual ~Subclassed() = default;
+    // The control's own handling of a message; true when it is done and
+    // result is the answer. Otherwise the native control handles it.
+    virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // A notification (WM_COMMAND) the control sent to its parent.
+    virtual void notified(WORD /*code*/) { }
+    // The colours the control is drawn in (WM_CTLCOLOR*): the brush, or
+    // nullptr for the native control's own.
+    virtual HBRUSH colors(HDC /*dc*/) { return nullptr; }
+};
+
+// Creates a child control of the window class className and routes its
+// messages through owner.
+HWND createControl(const char* className, DWORD style, DWORD extendedStyle, HWND parent,
+    Subclassed& owner);
+// Gives the message to the native control's own procedure.
+LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The control a child window belongs to, or nullptr.
+Subclassed* subclassedOf(HWND window);
+
+// A font made for a framework font; deleted by its owner with DeleteObject.
+HFONT createFont(const TFont& font);
+COLORREF toColorRef(TColor color);
+
+// The framework's part of a key press in target (nullptr: the form): true
+// when the form used it and the control must not see it.
+bool offerKey(TForm& form, TWinControl* target, WPARAM virtualKey);
+// Whether a character is one that a used key makes, and so is not typed.
+bool isKeyCharacter(WPARAM character);
+
+// Where the focus that a control is receiving comes from: the cause the
+// framework asked for, a mouse press in progress, or the window's
+// activation; anything else is TFocusCause::other.
+class FocusCauses {
+public:
+    // Gives the window the focus, from cause. A window that has it already
+    // gets nothing.
+    static void focus(HWND window, TFocusCause cause);
+    static TFocusCause arrived();
+
+    // While it exists, a mouse button is being pressed in a control.
+    class MousePress {
+    public:
+        MousePress();
+        ~MousePress();
+        MousePress(const MousePress&) = delete;
+        MousePress& operator=(const MousePress&) = delete;
+    };
+};
+
+// Runs code handling a native message; an error escaping it is shown in the
+// application's error box instead of unwinding through the system's frames.
+template <typename Code> void guarded(Code&& code);
+void showEscapedError();
+
+template <typename Code> void guarded(Code&& code)
+{
+    try {
+        code();
+    } catch (...) {
+        showEscapedError();
+    }
+}
+
+} // namespace vcl::win32

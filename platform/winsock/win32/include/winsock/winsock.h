@@ -1,0 +1,49 @@
+#pragma once
+
+// Windows Sockets 1.1 itself, for the Windows builds: the system's <winsock.h>
+// (wsock32.dll), with the names Quorvelt uses brought into namespace winsock,
+// where the Linux build's stand-in declares its own. Code written against
+// winsock:: builds unchanged on both. INADDR_NONE and AF_INET are the
+// system's macros, as on Linux.
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <winsock.h>
+
+namespace winsock {
+
+using ::hostent;
+using ::WORD;
+using ::WSAData;
+
+using ::gethostbyaddr;
+using ::gethostbyname;
+using ::inet_addr;
+using ::WSACleanup;
+using ::WSAGetLastError;
+using ::WSAStartup;
+
+// Version numbers as WSAStartup takes them: low byte major, high byte minor
+// (the MAKEWORD macro, as a function).
+constexpr WORD makeWord(std::uint8_t major, std::uint8_t minor)
+{
+    return static_cast<WORD>(major | (minor << 8));
+}
+
+// The address-text conversion of text that ends at its end or at a NUL byte,
+// whichever comes first: the system's, on a NUL-terminated copy.
+inline unsigned long inet_addr(std::string_view text)
+{
+    const std::string terminated(text.substr(0, text.find('\0')));
+    return ::inet_addr(terminated.c_str());
+}
+
+} // namespace winsock
