@@ -23,7 +23,9 @@ TWindowState initialWindowState(int launchShowState)
 
 std::string errorBoxText(const std::string& message)
 {
-    if (!message.empty() && message.back() > '.')
+    // In character order: as unsigned bytes, so that every accented letter
+    // of the 8-bit text comes after it too.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + '.';
     return message;
 }

@@ -106,6 +106,7 @@ private:
     ObjectDescription object()
     {
         ObjectDescription result;
+        skipBlanks();
         result.line = line_;
         if (word() != "object")
             fail("expected 'object'");
