@@ -1,7 +1,9 @@
 #pragma once
 
-// A test class's base for tests of the lookup window: it shows the window,
-// waits until it is active, and keeps its controls at hand.
+// A test class's base for tests of the lookup window: it creates the window
+// as the program does, as the application's main form, shows it, waits until
+// it is active, and keeps at hand both each control's widget, by the
+// control's name, and the framework's control itself.
 
 #include "UnidadMenuPrincipal.h"
 #include "WindowTest.h"
@@ -9,7 +11,9 @@
 #include "vcl/Edit.h"
 #include "vcl/Label.h"
 
-#include <memory>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace windowtest {
 
@@ -19,13 +23,51 @@ protected:
     bool showWindow()
     {
         failOnWarnings();
-        form = std::make_unique<TformMenuPrincipal>();
+        vcl::Application->createForm(formMenuPrincipal);
+        form = formMenuPrincipal;
         form->show();
-        txtIP = form->findChild<vcl::TEdit*>("txtIP");
-        txtNombre = form->findChild<vcl::TEdit*>("txtNombre");
-        bNombre = form->findChild<vcl::TButton*>("bNombre");
-        bIP = form->findChild<vcl::TButton*>("bIP");
-        return QTest::qWaitForWindowActive(form.get());
+        // The Qt widget set's native window is its top-level widget.
+        window = reinterpret_cast<QWidget*>(form->handle());
+        if (window == nullptr)
+            return false;
+        txtIP = widget<QLineEdit>("txtIP");
+        txtNombre = widget<QLineEdit>("txtNombre");
+        bNombre = widget<QPushButton>("bNombre");
+        bIP = widget<QPushButton>("bIP");
+        LWEB = widget<QLabel>("LWEB");
+        core.txtIP = control<vcl::TEdit>("txtIP");
+        core.txtNombre = control<vcl::TEdit>("txtNombre");
+        core.bNombre = control<vcl::TButton>("bNombre");
+        core.bIP = control<vcl::TButton>("bIP");
+        return QTest::qWaitForWindowActive(window);
+    }
+
+    // Call from cleanup(), inside QVERIFY.
+    bool closeWindow()
+    {
+        vcl::Application->destroyForms();
+        formMenuPrincipal = nullptr;
+        form = nullptr;
+        window = nullptr;
+        return noWindowLeftOpen();
+    }
+
+    // The widget of the control of that name; the test stops without one.
+    template <typename Widget = QWidget> Widget* widget(const QString& name) const
+    {
+        auto* found = window->findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
+        if (found == nullptr)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+
+    // The framework's control of that name; the test stops without one.
+    template <typename Control> Control* control(const char* name) const
+    {
+        auto* found = dynamic_cast<Control*>(form->findComponent(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
     }
 
     // What is wrong with where the controls lie, or nothing: each inside the
@@ -33,7 +75,7 @@ protected:
     // tall enough for its text.
     [[nodiscard]] QString misplacedControls() const
     {
-        const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         const auto where = [](const QWidget* control) {
             const QRect r = control->geometry();
             return QStringLiteral("%1 (%2,%3 %4x%5)")
@@ -45,14 +87,16 @@ protected:
         };
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const QWidget* control = controls[i];
-            if (!form->rect().contains(control->geometry()))
+            if (!window->rect().contains(control->geometry()))
                 return where(control) + QStringLiteral(" lies outside the client area");
             for (qsizetype j = i + 1; j < controls.size(); ++j) {
                 if (control->geometry().intersects(controls[j]->geometry()))
                     return where(control) + QStringLiteral(" overlaps ") + where(controls[j]);
             }
-            const auto* label = qobject_cast<const vcl::TLabel*>(control);
-            if (label != nullptr && label->autoSize()) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const auto* described = dynamic_cast<const vcl::TLabel*>(
+                form->findComponent(control->objectName().toStdString()));
+            if (label != nullptr && described != nullptr && described->autoSize()) {
                 const QSize text = label->fontMetrics().size(0, label->text());
                 if (text.width() > label->width() || text.height() > label->height())
                     return where(label) + QStringLiteral(" is too small for its text");
@@ -61,18 +105,19 @@ protected:
         return {};
     }
 
-    // Call from cleanup(), inside QVERIFY.
-    bool closeWindow()
-    {
-        form.reset();
-        return noWindowLeftOpen();
-    }
-
-    std::unique_ptr<TformMenuPrincipal> form;
-    vcl::TEdit* txtIP = nullptr;
-    vcl::TEdit* txtNombre = nullptr;
-    vcl::TButton* bNombre = nullptr;
-    vcl::TButton* bIP = nullptr;
+    TformMenuPrincipal* form = nullptr;
+    QWidget* window = nullptr;
+    QLineEdit* txtIP = nullptr;
+    QLineEdit* txtNombre = nullptr;
+    QPushButton* bNombre = nullptr;
+    QPushButton* bIP = nullptr;
+    QLabel* LWEB = nullptr;
+    struct {
+        vcl::TEdit* txtIP = nullptr;
+        vcl::TEdit* txtNombre = nullptr;
+        vcl::TButton* bNombre = nullptr;
+        vcl::TButton* bIP = nullptr;
+    } core;
 };
 
 } // namespace windowtest

@@ -4,6 +4,7 @@
 // one, warnings that fail the test, and a check that no window is left open.
 
 #include "vcl/Application.h"
+#include "vcl/WidgetSet.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -32,12 +33,14 @@ inline bool noWindowLeftOpen()
 
 } // namespace windowtest
 
-// Runs a Qt Test class inside the program's own application object.
+// Runs a Qt Test class inside the program's own application object, on the
+// program's widget set; the test's arguments go to Qt Test alone, as the
+// widget set keeps only the program's name.
 #define WINDOW_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        vcl::TApplication application(argc, argv);                                                 \
-        application.setTitle(QStringLiteral("Quorvelt"));                                          \
+        vcl::TApplication application(vcl::ws::createWidgetSet(argc, argv));                       \
+        application.setTitle("Quorvelt");                                                          \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -2,9 +2,9 @@
 // own scaling off: the form scales its font, then every control, font and
 // its client area by the measured text height / 13. Its position stays.
 
+#include "Fonts.h"
 #include "LookupWindowTest.h"
 #include "vcl/Density.h"
-#include "vcl/Label.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -15,21 +15,26 @@ class DensityTest : public windowtest::LookupWindowTest {
 private:
     int textHeight = 0;
 
-    [[nodiscard]] int scaled(int design) const { return vcl::scaleToTextHeight(design, textHeight); }
+    [[nodiscard]] int scaled(int design) const
+    {
+        return vcl::scaleToTextHeight(design, textHeight);
+    }
 
 private slots:
     void init()
     {
         QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 120);
         QVERIFY(showWindow());
-        textHeight = QFontMetrics(form->font()).size(0, QStringLiteral("0")).height();
+        // The height of "0" in the window font as the toolkit draws it.
+        textHeight
+            = QFontMetrics(vcl::qt::toQFont(form->font())).size(0, QStringLiteral("0")).height();
     }
     void cleanup() { QVERIFY(closeWindow()); }
 
     void windowFontIsScaledByDensity()
     {
         // 11 pixels at 96 pixels per inch, times 120 / 96.
-        QCOMPARE(form->font().pixelSize(), 14);
+        QCOMPARE(vcl::qt::toQFont(form->font()).pixelSize(), 14);
         QVERIFY2(textHeight != vcl::kDesignTextHeight, "nothing to scale: pick another density");
     }
 
@@ -43,7 +48,7 @@ private slots:
         QTest::newRow("txtNombre") << "txtNombre" << QRect(8, 96, 233, 24) << 13;
         QTest::newRow("bIP") << "bIP" << QRect(245, 96, 106, 25) << 13;
         QTest::newRow("Label1") << "Label1" << QRect(8, 8, -1, -1) << 13;
-        QTest::newRow("Label3") << "Label3" << QRect(87, 143, -1, -1) << -1;
+        QTest::newRow("Label3") << "Label3" << QRect(87, 143, -1, -1) << 11;
     }
 
     void everythingIsScaledByTheTextHeight()
@@ -51,15 +56,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, design);
         QFETCH(int, fontPixels);
-        auto* control = form->findChild<QWidget*>(name);
+        QWidget* control = widget(name);
         QCOMPARE(control->pos(), QPoint(scaled(design.x()), scaled(design.y())));
         if (design.width() >= 0)
             QCOMPARE(control->size(), QSize(scaled(design.width()), scaled(design.height())));
         else
             QCOMPARE(control->size(), control->sizeHint());
-        // A control with a font of its own has it scaled; the others follow
-        // the window font.
-        QCOMPARE(control->font().pixelSize(), fontPixels > 0 ? scaled(fontPixels) : 14);
+        // Every control of the window has a font of its own, scaled with it.
+        QCOMPARE(control->font().pixelSize(), scaled(fontPixels));
     }
 
     void controlsLieInsideAndApart()
@@ -70,11 +74,11 @@ private slots:
 
     void clientAreaIsScaledAndPositionKept()
     {
-        QCOMPARE(form->size(), QSize(scaled(357), scaled(195)));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QCOMPARE(form->pos(), QPoint(251, 195));
-        auto* link = form->findChild<vcl::TLabel*>("LWEB");
-        QCOMPARE(link->geometry(), QRect(0, form->height() - scaled(18), form->width(), scaled(18)));
+        QCOMPARE(window->size(), QSize(scaled(357), scaled(195)));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->pos(), QPoint(251, 195));
+        QCOMPARE(
+            LWEB->geometry(), QRect(0, window->height() - scaled(18), window->width(), scaled(18)));
     }
 };
 

@@ -1,30 +1,23 @@
-// The window framework's own rules: the error box around event handlers, the
-// launch show state, the density arithmetic, and how edits and labels react.
+// The window framework on the Qt widget set: the error box for an error that
+// escapes the handling of an event, or an event handler run by a real click
+// or key; the edits' selection as the focus arrives by real input; and the
+// clipboard through the edits' own keys.
 
-#include "WindowTest.h"
-#include "vcl/Button.h"
-#include "vcl/Density.h"
-#include "vcl/Edit.h"
-#include "vcl/Form.h"
-#include "vcl/Label.h"
+#include "FakeResolver.h"
+#include "LookupWindowTest.h"
 
+#include <QClipboard>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
+#include <memory>
 #include <stdexcept>
 
 namespace {
 
-// An object whose handling of an event raises an error, as a faulty handler
-// would.
-class FaultyHandler : public QObject {
+// An object whose handling of an event raises an error, as faulty code
+// would anywhere in the loop.
+class FaultyObject : public QObject {
 public:
-    explicit FaultyHandler(std::string message)
-        : message_(std::move(message))
-    {
-    }
     int handled = 0;
 
 protected:
@@ -33,27 +26,48 @@ protected:
         if (event->type() != QEvent::User)
             return QObject::event(event);
         ++handled;
-        throw std::runtime_error(message_);
+        throw std::runtime_error("sin respuesta");
     }
-
-private:
-    std::string message_;
 };
 
-struct SeenBox {
+// A resolver whose reverse lookups raise an error while failures are left,
+// as a faulty name service module could.
+class FailingResolver : public testsupport::FakeResolver {
+public:
+    int failures = 0;
+
+    const winsock::hostent* byAddress(std::uint32_t address) override
+    {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("El servidor de nombres no responde");
+        }
+        return FakeResolver::byAddress(address);
+    }
+};
+
+// What the box that opened showed. The reading ends with it: a box that
+// never opens is not looked for in a later test.
+struct SeenBox : QObject {
+    bool seen = false;
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    QWidget* owner = nullptr;
 };
 
-// Reads the error box that opens next, while it is open, and closes it with OK.
+// Reads the box that opens next, while it is open, and closes it with OK.
 void readNextBox(SeenBox& seen)
 {
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, &seen, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box != nullptr);
-        seen = { box->windowTitle(), box->text(), box->icon(), {} };
+        seen.seen = true;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.owner = box->parentWidget();
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         box->button(QMessageBox::Ok)->click();
@@ -62,239 +76,199 @@ void readNextBox(SeenBox& seen)
 
 } // namespace
 
-// A form whose button's handler, bound by name, fails the first time it runs.
-class FailingForm : public vcl::TForm {
-    Q_OBJECT
-public:
-    FailingForm()
-    {
-        button = new vcl::TButton(this);
-        button->setObjectName(QStringLiteral("bFails"));
-        button->setOnClick(QStringLiteral("bFailsClick"));
-        button->setGeometry(10, 10, 100, 25);
-        resize(200, 80);
-    }
-    vcl::TButton* button;
-    int runs = 0;
-
-private slots:
-    void bFailsClick()
-    {
-        if (runs++ == 0)
-            throw std::runtime_error("sin respuesta");
-    }
-};
-
-class FrameworkTest : public QObject {
+class FrameworkTest : public windowtest::LookupWindowTest {
     Q_OBJECT
 
-private slots:
-    void init() { windowtest::failOnWarnings(); }
-    void cleanup() { QVERIFY(windowtest::noWindowLeftOpen()); }
+private:
+    FailingResolver fake;
+    std::unique_ptr<winsock::ScopedResolver> scoped;
 
-    void errorBox_data()
+private slots:
+    void initTestCase()
     {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "WSAStartup"
-                                << "WSAStartup.";
-        QTest::newRow("digit") << "error 10"
-                               << "error 10.";
-        QTest::newRow("full stop") << "Ends here."
-                                   << "Ends here.";
-        QTest::newRow("before the full stop") << "Really!"
-                                              << "Really!";
-        QTest::newRow("parenthesis") << "lookup (x)"
-                                     << "lookup (x)";
-        QTest::newRow("slash") << "a/"
-                               << "a/.";
-        QTest::newRow("empty") << ""
-                               << "";
-        QTest::newRow("accented") << QString::fromUtf8("dirección")
-                                  << QString::fromUtf8("dirección.");
+        fake.addAddress({ 10, 0, 0, 9 }, "nine.example");
+        scoped = std::make_unique<winsock::ScopedResolver>(fake);
     }
 
-    void errorBox()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
+    void cleanupTestCase() { scoped.reset(); }
 
+    void init()
+    {
+        windowtest::failOnWarnings();
+        fake.failures = 0;
+    }
+
+    void cleanup() { QVERIFY(closeWindow()); }
+
+    // An error that escapes the handling of any event: the error box, with
+    // no window to belong to, and the loop goes on.
+    void errorEscapingAnEventIsShown()
+    {
         SeenBox seen;
         readNextBox(seen);
-        FaultyHandler handler(message.toLocal8Bit().toStdString());
+        FaultyObject faulty;
         QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&handler, &event);
+        QCoreApplication::sendEvent(&faulty, &event);
 
-        QCOMPARE(handler.handled, 1);
+        QCOMPARE(faulty.handled, 1);
+        QVERIFY(seen.seen);
         QCOMPARE(seen.caption, QStringLiteral("Quorvelt"));
-        QCOMPARE(seen.text, shown);
+        QCOMPARE(seen.text, QStringLiteral("sin respuesta."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons.size(), 1);
+        QCOMPARE(seen.owner, nullptr);
 
-        // The loop goes on: the next event is handled as usual.
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
         QTRY_VERIFY(ran);
     }
 
-    // The error reaches the box around the handler, not the toolkit's code
-    // that dispatched the click: the button comes back up and works again.
+    // The lookup's handler fails: the error reaches the box around the
+    // handler, not the toolkit's code that dispatched the click or the key.
+    // The box belongs to the main window, the button comes back up, the
+    // window goes on as before and the next press works.
     void handlerErrorReachesTheBox_data()
     {
-        QTest::addColumn<bool>("byEnter");
-        QTest::newRow("mouse click") << false;
-        QTest::newRow("Enter") << true;
+        QTest::addColumn<QString>("by");
+        QTest::newRow("mouse click") << "mouse click";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Space") << "Space";
     }
 
     void handlerErrorReachesTheBox()
     {
-        QFETCH(bool, byEnter);
-        FailingForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.button->setDefaultFlag(true);
+        QFETCH(QString, by);
+        QVERIFY(showWindow());
+        // An edit to the address flags bNombre.
+        core.txtIP->setText("10.0.0.9");
+        QVERIFY(core.bNombre->defaultFlag());
+        if (by == "Space")
+            bNombre->setFocus(Qt::TabFocusReason);
+        else
+            txtIP->setFocus(Qt::TabFocusReason);
         const auto press = [&] {
-            if (byEnter)
-                QTest::keyClick(&form, Qt::Key_Return);
+            if (by == "Enter")
+                QTest::keyClick(txtIP, Qt::Key_Return);
+            else if (by == "Space")
+                QTest::keyClick(bNombre, Qt::Key_Space);
             else
-                QTest::mouseClick(form.button, Qt::LeftButton);
+                QTest::mouseClick(bNombre, Qt::LeftButton);
         };
 
+        fake.failures = 1;
         SeenBox seen;
         readNextBox(seen);
         press();
-        QCOMPARE(form.runs, 1);
+        QVERIFY(seen.seen);
+        QCOMPARE(fake.failures, 0);
         QCOMPARE(seen.caption, QStringLiteral("Quorvelt"));
-        QCOMPARE(seen.text, QStringLiteral("sin respuesta."));
+        QCOMPARE(seen.text, QStringLiteral("El servidor de nombres no responde."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QVERIFY(!form.button->isDown());
-        QVERIFY(form.isVisible());
+        QCOMPARE(seen.buttons.size(), 1);
+        QCOMPARE(seen.owner, window);
+        QVERIFY(!bNombre->isDown());
+        QVERIFY(window->isVisible());
+        // Back in the window (the offscreen platform has no window manager
+        // to give it back the activation the box took), the focus is on the
+        // control the press came from.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* const from = by == "Enter" ? static_cast<QWidget*>(txtIP) : bNombre;
+        QCOMPARE(QApplication::focusWidget(), from);
+        QCOMPARE(form->activeControl(),
+            by == "Enter" ? static_cast<vcl::TWinControl*>(core.txtIP) : core.bNombre);
+        QCOMPARE(txtNombre->text(), QString());
+        QCOMPARE(txtIP->text(), QStringLiteral("10.0.0.9"));
 
         press();
-        QCOMPARE(form.runs, 2);
+        QCOMPARE(txtNombre->text(), QStringLiteral("nine.example"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(!bNombre->isDown());
     }
 
-    void launchShowState_data()
+    // How the focus comes to the name field, and what is selected then: the
+    // whole text from the keyboard or the program, nothing from a press of
+    // either mouse button, where a left press puts the caret at the click.
+    // A right press places no caret that could hide a selection made on the
+    // way in.
+    void editSelectsAllUnlessClicked_data()
     {
-        QTest::addColumn<int>("showState");
-        QTest::addColumn<Qt::WindowStates>("state");
-        QTest::newRow("hidden") << 0 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("minimized") << 2 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized);
-        QTest::newRow("no activate") << 4 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("minimize") << 6 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("minimized, not active") << 7 << Qt::WindowStates(Qt::WindowMinimized);
-        QTest::newRow("default") << 10 << Qt::WindowStates(Qt::WindowNoState);
-    }
-
-    void launchShowState()
-    {
-        QFETCH(int, showState);
-        QFETCH(Qt::WindowStates, state);
-        QCOMPARE(vcl::initialWindowState(showState), state);
-    }
-
-    void density()
-    {
-        // At the design density nothing changes.
-        QCOMPARE(vcl::pointsToPixels(8), 11);
-        QCOMPARE(vcl::pointsToPixels(10), 13);
-        QCOMPARE(vcl::scaledFontPixels(11, 96), 11);
-        QCOMPARE(vcl::scaleToTextHeight(357, 13), 357);
-        // At 120 pixels per inch an 8-point font is 13 pixels: 11 is scaled.
-        QCOMPARE(vcl::scaledFontPixels(11, 120), 14);
-        // A stored height that already is 8 points at the density stays.
-        QCOMPARE(vcl::scaledFontPixels(13, 120), 13);
-        QCOMPARE(vcl::scaledFontPixels(11, 144), 17);
-        QCOMPARE(vcl::scaledFontPixels(16, 144), 16);
-        // Measured text height 16: every design value times 16 / 13, rounded.
-        QCOMPARE(vcl::scaleToTextHeight(357, 16), 439);
-        QCOMPARE(vcl::scaleToTextHeight(195, 16), 240);
-        QCOMPARE(vcl::scaleToTextHeight(18, 16), 22);
-        QCOMPARE(vcl::scaleToTextHeight(0, 16), 0);
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("Tab") << "Tab"
+                             << "some text" << 9;
+        QTest::newRow("program") << "program"
+                                 << "some text" << 9;
+        QTest::newRow("left press") << "left press"
+                                    << "" << 0;
+        QTest::newRow("right press") << "right press"
+                                     << "" << -1;
     }
 
     void editSelectsAllUnlessClicked()
     {
-        QWidget window;
-        auto* first = new vcl::TEdit(&window);
-        auto* second = new vcl::TEdit(&window);
-        second->move(0, 40);
-        second->setText(QStringLiteral("some text"));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QFETCH(QString, by);
+        QFETCH(QString, selected);
+        QFETCH(int, caret);
+        QVERIFY(showWindow());
+        core.txtNombre->setText("some text");
+        txtNombre->setCursorPosition(4);
+        bNombre->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), bNombre);
 
-        first->setFocus();
-        QTest::keyClick(first, Qt::Key_Tab);
-        QCOMPARE(second->selectedText(), QStringLiteral("some text"));
-
-        first->setFocus();
-        QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(4, second->height() / 2));
-        QVERIFY(!second->hasSelectedText());
-        QCOMPARE(second->cursorPosition(), 0);
-
-        // A right-button press focuses it too, and selects nothing: no later
-        // caret placement hides a selection made on the way in.
-        first->setFocus();
-        QTest::mousePress(second, Qt::RightButton, {}, QPoint(4, second->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), second);
-        QVERIFY(!second->hasSelectedText());
-        QTest::mouseRelease(second, Qt::RightButton, {}, QPoint(4, second->height() / 2));
-
-        first->setFocus();
-        second->setFocus(); // from the program
-        QCOMPARE(second->selectedText(), QStringLiteral("some text"));
+        const QPoint nearTheStart(4, txtNombre->height() / 2);
+        if (by == "Tab") {
+            QTest::keyClick(bNombre, Qt::Key_Tab);
+        } else if (by == "program") {
+            core.txtNombre->setFocus();
+        } else if (by == "left press") {
+            QTest::mouseClick(txtNombre, Qt::LeftButton, {}, nearTheStart);
+        } else {
+            QTest::mousePress(txtNombre, Qt::RightButton, {}, nearTheStart);
+        }
+        QCOMPARE(QApplication::focusWidget(), txtNombre);
+        QCOMPARE(form->activeControl(), core.txtNombre);
+        QCOMPARE(txtNombre->selectedText(), selected);
+        if (caret >= 0)
+            QCOMPARE(txtNombre->cursorPosition(), caret);
+        if (by == "right press")
+            QTest::mouseRelease(txtNombre, Qt::RightButton, {}, nearTheStart);
     }
 
-    void editChangesOnlyOnRealChange()
+    // Copy, paste and cut with the edits' own keys: the system clipboard
+    // has what was copied, and a paste is an edit like typing, which flags
+    // the button of its field.
+    void clipboard()
     {
-        vcl::TEdit edit;
-        QSignalSpy changes(&edit, &vcl::TEdit::changed);
-        edit.assignText(QStringLiteral("a"));
-        edit.assignText(QStringLiteral("a"));
-        edit.assignText(QStringLiteral("A"));
-        edit.assignText(QString());
-        QCOMPARE(changes.count(), 3);
-        edit.setText(QStringLiteral("b"));
-        QTest::keyClick(&edit, Qt::Key_C);
-        QCOMPARE(changes.count(), 5);
-    }
+        QVERIFY(showWindow());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        QCOMPARE(txtIP->selectedText(), QStringLiteral("127.0.0.1"));
 
-    void labelClicks()
-    {
-        QWidget window;
-        auto* label = new vcl::TLabel(&window);
-        label->setAutoSize(false);
-        label->setGeometry(0, 0, 100, 20);
-        auto* elsewhere = new QWidget(&window);
-        elsewhere->setGeometry(0, 50, 100, 20);
-        window.resize(100, 80);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicks(label, &vcl::TLabel::clicked);
-        const QPoint inside(10, 10);
+        QTest::keyClick(txtIP, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(txtIP->text(), QStringLiteral("127.0.0.1"));
+        QVERIFY(!core.bNombre->defaultFlag() && !core.bIP->defaultFlag());
 
-        QTest::mouseClick(label, Qt::LeftButton, {}, inside);
-        QCOMPARE(clicks.count(), 1);
-        QTest::mouseClick(label, Qt::RightButton, {}, inside);
-        QTest::mouseClick(label, Qt::MiddleButton, {}, inside);
-        QCOMPARE(clicks.count(), 1);
+        txtNombre->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(txtNombre, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(txtNombre->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(core.txtNombre->text(), "127.0.0.1");
+        QVERIFY(core.bIP->defaultFlag() && !core.bNombre->defaultFlag());
+        QVERIFY(bIP->isDefault());
 
-        // Released outside the label: no click.
-        QTest::mousePress(label, Qt::LeftButton, {}, inside);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(10, 60));
-        QCOMPARE(clicks.count(), 1);
+        clipboard->setText(QStringLiteral("nine.example"));
+        QTest::keyClick(txtNombre, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(txtNombre, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(core.txtNombre->text(), "nine.example");
 
-        // A double click, as the platform delivers it, opens once: press,
-        // release, then a double-click event in place of the second press.
-        QTest::mouseClick(label, Qt::LeftButton, {}, inside);
-        QMouseEvent second(QEvent::MouseButtonDblClick, inside, label->mapToGlobal(inside),
-            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &second);
-        QTest::mouseRelease(label, Qt::LeftButton, {}, inside);
-        QCOMPARE(clicks.count(), 2);
+        txtIP->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(txtIP, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(txtIP->text(), QString());
+        QCOMPARE(core.txtIP->text(), "");
+        QVERIFY(core.bNombre->defaultFlag() && !core.bIP->defaultFlag());
     }
 };
 

@@ -3,7 +3,6 @@
 // Run once under a Spanish and once under the C locale.
 
 #include "LookupWindowTest.h"
-#include "vcl/Label.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -14,7 +13,7 @@ class LanguageTest : public windowtest::LookupWindowTest {
 private:
     // The entries of an edit's context menu, without their accelerator marks
     // and shortcuts; the menu is closed again.
-    static QStringList contextMenuOf(vcl::TEdit* edit)
+    static QStringList contextMenuOf(QLineEdit* edit)
     {
         const QPoint at = edit->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
@@ -48,11 +47,10 @@ private slots:
 
     void ownTextsStayInSpanish()
     {
-        QCOMPARE(form->findChild<vcl::TLabel*>("Label1")->text(),
-            QStringLiteral("IP (Red local/Web Internet)"));
+        QCOMPARE(widget<QLabel>("Label1")->text(), QStringLiteral("IP (Red local/Web Internet)"));
         QCOMPARE(bNombre->text(), QStringLiteral("Obtener nombre"));
         QCOMPARE(bIP->text(), QStringLiteral("Obtener IP"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Quorvelt"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvelt"));
     }
 };
 

@@ -1,59 +1,54 @@
-// The lookup window as built from its description: every control's place,
-// caption, font and colour, the tab order and the state at start.
+// The lookup window as the Qt widget set shows it on the offscreen platform:
+// the window's place, border and icon, every control's widget with its place,
+// text, font and colour, and the state the first activation leaves.
 
+#include "Fonts.h"
 #include "LookupWindowTest.h"
-#include "vcl/Fonts.h"
-#include "vcl/Label.h"
 
 #include "../../resources/MAINICON.xpm"
 
 #include <QFontInfo>
 #include <QImage>
-#include <QLineEdit>
-#include <QPushButton>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 
 class LayoutTest : public windowtest::LookupWindowTest {
     Q_OBJECT
-
-private:
-    template <typename T = QWidget> T* control(const QString& name)
-    {
-        auto* found = form->findChild<T*>(name);
-        if (found == nullptr)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
 
 private slots:
     void init() { QVERIFY(showWindow()); }
     void cleanup() { QVERIFY(closeWindow()); }
 
-    void window()
+    void mainWindow()
     {
-        QCOMPARE(form->objectName(), QStringLiteral("formMenuPrincipal"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Quorvelt"));
-        QCOMPARE(form->pos(), QPoint(251, 195));
-        QCOMPARE(form->size(), QSize(357, 195));
-        QCOMPARE(form->minimumSize(), QSize(357, 195));
-        QCOMPARE(form->maximumSize(), QSize(357, 195));
-        const Qt::WindowFlags flags = form->windowFlags();
+        QWidget* shown = window;
+        QCOMPARE(shown->objectName(), QStringLiteral("formMenuPrincipal"));
+        QVERIFY(shown->isWindow());
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Quorvelt"));
+        QCOMPARE(shown->pos(), QPoint(251, 195));
+        QCOMPARE(shown->size(), QSize(357, 195));
+        QCOMPARE(shown->minimumSize(), QSize(357, 195));
+        QCOMPARE(shown->maximumSize(), QSize(357, 195));
+        const Qt::WindowFlags flags = shown->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-        QCOMPARE(form->backgroundRole(), QPalette::Button);
-        QVERIFY(form->autoFillBackground());
-        QCOMPARE(form->font().family(), vcl::familyInUse(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(form->font().pixelSize(), 11);
+        QCOMPARE(shown->backgroundRole(), QPalette::Button);
+        QVERIFY(shown->autoFillBackground());
+        QCOMPARE(shown->windowState(), Qt::WindowStates(Qt::WindowNoState));
+        // The window font, which the controls without a font of their own
+        // are given, as the widget set draws it.
+        const QFont font = vcl::qt::toQFont(form->font());
+        QCOMPARE(font.family(), vcl::qt::familyInUse(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(font.pixelSize(), 11);
         // The program's icon, 16 x 16 in at most 256 colours.
         const QImage icon(MAINICON);
         QCOMPARE(icon.size(), QSize(16, 16));
         QVERIFY(icon.colorCount() > 0 && icon.colorCount() <= 256);
-        QCOMPARE(form->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(
+            shown->windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32),
             icon.convertToFormat(QImage::Format_ARGB32));
     }
 
@@ -101,32 +96,35 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QColor, colour);
 
-        QWidget* widget = control(name);
-        QCOMPARE(widget->pos(), geometry.topLeft());
+        QWidget* control = widget(name);
+        QCOMPARE(control->pos(), geometry.topLeft());
         if (geometry.width() >= 0)
-            QCOMPARE(widget->size(), geometry.size());
+            QCOMPARE(control->size(), geometry.size());
         else
-            QCOMPARE(widget->size(), widget->sizeHint());
+            QCOMPARE(control->size(), control->sizeHint());
+        QVERIFY(control->isVisible());
 
         QString shown;
         QPalette::ColorRole role = QPalette::WindowText;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             shown = label->text();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             shown = edit->text();
             role = QPalette::Text;
-        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             shown = button->text();
             role = QPalette::ButtonText;
+        } else {
+            QFAIL("a control of no known kind");
         }
         QCOMPARE(shown, caption);
         // The described family, or where it is not installed the one that
         // stands in for it.
-        QCOMPARE(widget->font().family(), vcl::familyInUse(family));
-        QCOMPARE(widget->font().pixelSize(), pixels);
-        QCOMPARE(widget->font().bold(), bold);
-        QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
-        QCOMPARE(widget->palette().color(QPalette::Active, widget->foregroundRole()), colour);
+        QCOMPARE(control->font().family(), vcl::qt::familyInUse(family));
+        QCOMPARE(control->font().pixelSize(), pixels);
+        QCOMPARE(control->font().bold(), bold);
+        QCOMPARE(control->palette().color(QPalette::Active, role), colour);
+        QCOMPARE(control->palette().color(QPalette::Active, control->foregroundRole()), colour);
     }
 
     // The coloured captions are drawn in their colour: some pixels of the
@@ -143,7 +141,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QColor, colour);
-        const QImage image = control(name)->grab().toImage();
+        const QImage image = widget(name)->grab().toImage();
         int matching = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -175,7 +173,7 @@ private slots:
     {
         QFETCH(QString, family);
         QFETCH(QString, standIn);
-        QCOMPARE(vcl::familyInUse(family), standIn);
+        QCOMPARE(vcl::qt::familyInUse(family), standIn);
         QFont font(standIn);
         font.setPixelSize(13);
         // Fontconfig may add the foundry: "URW Bookman [urw]".
@@ -184,14 +182,12 @@ private slots:
 
     void captionsFitTheirControls()
     {
-        for (const char* name : { "bNombre", "bIP" }) {
-            auto* button = control<QPushButton>(name);
+        for (QPushButton* button : { bNombre, bIP }) {
             QVERIFY2(
                 button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width(),
-                name);
+                qPrintable(button->objectName()));
         }
-        auto* link = control<QLabel>("LWEB");
-        QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->width());
+        QVERIFY(LWEB->fontMetrics().horizontalAdvance(LWEB->text()) <= LWEB->width());
     }
 
     void controlsLieInsideAndApart()
@@ -200,54 +196,57 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
+    // The link as its widget shows it: docked along the bottom edge across
+    // the whole client width, centred, with the hand cursor, filled with the
+    // form's colour, on one line, never focused.
     void link()
     {
-        auto* link = control<vcl::TLabel>("LWEB");
-        QVERIFY(link->alignBottom());
-        QCOMPARE(link->geometry().bottom(), form->height() - 1);
-        QCOMPARE(link->width(), form->width());
-        QCOMPARE(link->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(link->autoFillBackground());
-        QCOMPARE(link->backgroundRole(), QPalette::Button);
-        QCOMPARE(link->wordWrap(), false);
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(LWEB->geometry().bottom(), window->height() - 1);
+        QCOMPARE(LWEB->width(), window->width());
+        QCOMPARE(LWEB->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QCOMPARE(LWEB->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(LWEB->autoFillBackground());
+        QCOMPARE(LWEB->backgroundRole(), QPalette::Button);
+        QCOMPARE(LWEB->wordWrap(), false);
+        QCOMPARE(LWEB->focusPolicy(), Qt::NoFocus);
     }
 
-    void components()
+    // One widget for each control, of its kind, and nothing else on the
+    // window; labels never take the focus, and no caption has an accelerator.
+    void widgets()
     {
-        QCOMPARE(form->findChildren<vcl::TEdit*>().size(), 2);
-        QCOMPARE(form->findChildren<vcl::TButton*>().size(), 2);
-        QCOMPARE(form->findChildren<vcl::TLabel*>().size(), 4);
-        for (auto* label : form->findChildren<vcl::TLabel*>()) {
+        const auto direct = Qt::FindDirectChildrenOnly;
+        QCOMPARE(window->findChildren<QWidget*>(direct).size(), 8);
+        QCOMPARE(window->findChildren<QLineEdit*>(direct).size(), 2);
+        QCOMPARE(window->findChildren<QPushButton*>(direct).size(), 2);
+        const QList<QLabel*> labels = window->findChildren<QLabel*>(direct);
+        QCOMPARE(labels.size(), 4);
+        for (QLabel* label : labels) {
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
             QVERIFY2(!label->text().contains(QLatin1Char('&')), "no accelerator");
         }
-        for (auto* button : form->findChildren<QPushButton*>())
+        for (QPushButton* button : { bNombre, bIP }) {
             QVERIFY2(!button->text().contains(QLatin1Char('&')), "no accelerator");
-    }
-
-    void tabOrder()
-    {
-        const QStringList expected { "txtIP", "bNombre", "txtNombre", "bIP", "txtIP" };
-        QStringList visited { QApplication::focusWidget()->objectName() };
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
+            QVERIFY(!button->autoDefault());
         }
-        QCOMPARE(visited, expected);
     }
 
+    // The first activation focuses the address field with its text selected.
+    // The widgets were handed the described texts as they were made: their
+    // echo of them ran no change handler, so no button is flagged or drawn
+    // as the default.
     void stateAtStart()
     {
-        auto* address = control<QLineEdit>("txtIP");
-        QCOMPARE(QApplication::focusWidget(), address);
-        QCOMPARE(address->selectedText(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(control<QLineEdit>("txtNombre")->text(), QString());
-        QCOMPARE(address->maxLength(), std::numeric_limits<int>::max());
-        // Putting the initial texts in place ran no change handler.
-        QVERIFY(!control<vcl::TButton>("bNombre")->defaultFlag());
-        QVERIFY(!control<vcl::TButton>("bIP")->defaultFlag());
+        QCOMPARE(QApplication::focusWidget(), txtIP);
+        QCOMPARE(txtIP->selectedText(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(txtNombre->text(), QString());
+        QCOMPARE(txtIP->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(txtNombre->maxLength(), std::numeric_limits<int>::max());
+        QVERIFY(!core.bNombre->defaultFlag());
+        QVERIFY(!core.bIP->defaultFlag());
+        QVERIFY(!bNombre->isDefault());
+        QVERIFY(!bIP->isDefault());
     }
 };
 

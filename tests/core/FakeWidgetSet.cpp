@@ -1,0 +1,236 @@
+#include "FakeWidgetSet.h"
+
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Label.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace fakews {
+
+namespace {
+
+FakeWidgetSet* currentWidgetSet = nullptr;
+
+template <typename Fake> Fake& peerAs(vcl::ws::ControlPeer* peer)
+{
+    auto* fake = dynamic_cast<Fake*>(peer);
+    if (fake == nullptr)
+        throw std::logic_error("the control has no native side of the fake widget set");
+    return *fake;
+}
+
+} // namespace
+
+template <typename Peer> FakeWinControl<Peer>::~FakeWinControl()
+{
+    // Going with its control: a toolkit tells a control that is being
+    // destroyed nothing more.
+    if (widgetSet_.focused_ == &control_)
+        widgetSet_.focused_ = nullptr;
+    if (widgetSet_.focusToRestore_ == &control_)
+        widgetSet_.focusToRestore_ = nullptr;
+}
+
+template <typename Peer> void FakeWinControl<Peer>::setFocus(vcl::TFocusCause cause)
+{
+    widgetSet_.focusRequests.push_back({ &control_, cause });
+    widgetSet_.focus(control_, cause);
+}
+
+template class FakeWinControl<vcl::ws::EditPeer>;
+template class FakeWinControl<vcl::ws::ButtonPeer>;
+
+FakeEdit::FakeEdit(FakeWidgetSet& widgetSet, vcl::TEdit& edit)
+    : FakeWinControl(widgetSet, edit)
+    , edit_(edit)
+{
+}
+
+void FakeEdit::setText(const std::string& to)
+{
+    FakeWinControl::setText(to);
+    edit_.textChangedNatively(to);
+}
+
+void FakeEdit::type(const std::string& typed)
+{
+    text = typed;
+    edit_.textChangedNatively(typed);
+}
+
+FakeButton::FakeButton(FakeWidgetSet& widgetSet, vcl::TButton& button)
+    : FakeWinControl(widgetSet, button)
+{
+}
+
+vcl::TSize FakeLabel::extentOf(const std::string& text, const vcl::TFont& font)
+{
+    const int pixels = font.pixels();
+    return { static_cast<int>(text.size()) * pixels / 2, pixels + 2 };
+}
+
+FakeForm::FakeForm(FakeWidgetSet& widgetSet)
+    : widgetSet_(widgetSet)
+{
+    ++widgetSet_.formsAlive_;
+}
+
+FakeForm::~FakeForm()
+{
+    --widgetSet_.formsAlive_;
+}
+
+int FakeForm::pixelsPerInch() const
+{
+    return widgetSet_.pixelsPerInch;
+}
+
+int FakeForm::textHeight(const vcl::TFont& font) const
+{
+    measuredFonts.push_back(font);
+    return widgetSet_.textHeight;
+}
+
+FakeWidgetSet::FakeWidgetSet()
+    : previous_(currentWidgetSet)
+{
+    currentWidgetSet = this;
+}
+
+FakeWidgetSet::~FakeWidgetSet()
+{
+    currentWidgetSet = previous_;
+}
+
+FakeWidgetSet& FakeWidgetSet::current()
+{
+    if (currentWidgetSet == nullptr)
+        throw std::logic_error("no fake widget set exists");
+    return *currentWidgetSet;
+}
+
+bool FakeWidgetSet::exists()
+{
+    return currentWidgetSet != nullptr;
+}
+
+std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(vcl::TForm& /*form*/)
+{
+    return std::make_unique<FakeForm>(*this);
+}
+
+std::unique_ptr<vcl::ws::EditPeer> FakeWidgetSet::createEdit(
+    vcl::TEdit& edit, vcl::ws::FormPeer& /*parent*/)
+{
+    return std::make_unique<FakeEdit>(*this, edit);
+}
+
+std::unique_ptr<vcl::ws::ButtonPeer> FakeWidgetSet::createButton(
+    vcl::TButton& button, vcl::ws::FormPeer& /*parent*/)
+{
+    return std::make_unique<FakeButton>(*this, button);
+}
+
+std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(
+    vcl::TLabel& /*label*/, vcl::ws::FormPeer& /*parent*/)
+{
+    return std::make_unique<FakeLabel>();
+}
+
+void FakeWidgetSet::showMessage(const std::string& caption, const std::string& text,
+    vcl::ws::TMessageIcon icon, vcl::ws::FormPeer* owner)
+{
+    messages.push_back({ caption, text, icon, owner });
+    if (onMessage)
+        onMessage(messages.back());
+}
+
+void FakeWidgetSet::runLoop()
+{
+    ++loopsRun;
+    if (whileRunning)
+        whileRunning();
+}
+
+void FakeWidgetSet::focus(vcl::TWinControl& control, vcl::TFocusCause cause)
+{
+    if (focused_ == &control)
+        return;
+    vcl::TWinControl* const previous = focused_;
+    focused_ = &control;
+    if (previous != nullptr)
+        previous->focusLost();
+    control.focusReceived(cause);
+}
+
+bool FakeWidgetSet::press(vcl::TWinControl& target, vcl::TKey key, vcl::TShiftState shift)
+{
+    if (target.form().keyDown(&target, key, shift))
+        return true;
+    auto* button = dynamic_cast<vcl::TButton*>(&target);
+    if (button != nullptr && key == vcl::TKey::space)
+        button->clickedNatively();
+    return false;
+}
+
+void FakeWidgetSet::click(vcl::TButton& button)
+{
+    focus(button, vcl::TFocusCause::mouse);
+    button.clickedNatively();
+}
+
+void FakeWidgetSet::leaveWindow()
+{
+    focusToRestore_ = std::exchange(focused_, nullptr);
+    if (focusToRestore_ != nullptr)
+        focusToRestore_->focusLost();
+}
+
+void FakeWidgetSet::returnToWindow(vcl::TForm& form)
+{
+    form.activated();
+    if (vcl::TWinControl* const control = std::exchange(focusToRestore_, nullptr))
+        focus(*control, vcl::TFocusCause::window);
+}
+
+FakeForm& peerOf(const vcl::TForm& form)
+{
+    auto* fake = dynamic_cast<FakeForm*>(form.peer());
+    if (fake == nullptr)
+        throw std::logic_error("the form has no window of the fake widget set");
+    return *fake;
+}
+
+FakeEdit& peerOf(const vcl::TEdit& edit)
+{
+    return peerAs<FakeEdit>(edit.peer());
+}
+
+FakeButton& peerOf(const vcl::TButton& button)
+{
+    return peerAs<FakeButton>(button.peer());
+}
+
+FakeLabel& peerOf(const vcl::TLabel& label)
+{
+    return peerAs<FakeLabel>(label.peer());
+}
+
+const ControlRecord& recordOf(const vcl::TControl& control)
+{
+    return peerAs<ControlRecord>(control.peer());
+}
+
+} // namespace fakews
+
+namespace vcl::ws {
+
+std::unique_ptr<WidgetSet> createWidgetSet(int& /*argc*/, char** /*argv*/)
+{
+    return std::make_unique<fakews::FakeWidgetSet>();
+}
+
+} // namespace vcl::ws

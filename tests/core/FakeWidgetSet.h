@@ -1,0 +1,250 @@
+#pragma once
+
+// A widget set for tests of the framework core: no toolkit, no display. Its
+// peers keep what the core hands them, and it behaves as a native toolkit
+// does where the core counts on it: the focus moves synchronously with its
+// reports to both controls, an edit reports every text set in it as a
+// native change, and a button presses itself on Space. The display's
+// density and text height, the launch show state and what happens while
+// the loop runs are the test's to set.
+//
+// The widget set that exists is the current one; vcl::ws::createWidgetSet
+// makes one, as runProgram asks for it.
+
+#include "vcl/WidgetSet.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+class TControl;
+class TWinControl;
+} // namespace vcl
+
+namespace fakews {
+
+class FakeWidgetSet;
+
+// What the core last handed to a control's native side.
+struct ControlRecord {
+    vcl::TRect bounds;
+    vcl::TFont font;
+    std::string text;
+    int textsSet = 0;
+    bool visible = false;
+};
+
+template <typename Peer> class FakeControl : public Peer, public ControlRecord {
+public:
+    void setBounds(const vcl::TRect& to) override { bounds = to; }
+    void setFont(const vcl::TFont& to) override { font = to; }
+    void setText(const std::string& to) override
+    {
+        text = to;
+        ++textsSet;
+    }
+    void setVisible(bool to) override { visible = to; }
+};
+
+// The focus of a control that takes it; see FakeWidgetSet::focus.
+template <typename Peer> class FakeWinControl : public FakeControl<Peer> {
+public:
+    FakeWinControl(FakeWidgetSet& widgetSet, vcl::TWinControl& control)
+        : widgetSet_(widgetSet)
+        , control_(control)
+    {
+    }
+    ~FakeWinControl() override;
+    FakeWinControl(const FakeWinControl&) = delete;
+    FakeWinControl& operator=(const FakeWinControl&) = delete;
+
+    void setFocus(vcl::TFocusCause cause) override;
+
+private:
+    FakeWidgetSet& widgetSet_;
+    vcl::TWinControl& control_;
+};
+
+class FakeEdit final : public FakeWinControl<vcl::ws::EditPeer> {
+public:
+    FakeEdit(FakeWidgetSet& widgetSet, vcl::TEdit& edit);
+
+    // A native edit reports every text put in it as a change of its text,
+    // also the text it already holds.
+    void setText(const std::string& to) override;
+    void selectAll() override { ++selectAlls; }
+
+    // The user edits the field until it holds typed.
+    void type(const std::string& typed);
+
+    int selectAlls = 0;
+
+private:
+    vcl::TEdit& edit_;
+};
+
+class FakeButton final : public FakeWinControl<vcl::ws::ButtonPeer> {
+public:
+    FakeButton(FakeWidgetSet& widgetSet, vcl::TButton& button);
+    void setDefaultDrawn(bool to) override { defaultDrawn = to; }
+
+    bool defaultDrawn = false;
+};
+
+class FakeLabel final : public FakeControl<vcl::ws::LabelPeer> {
+public:
+    void setAlignment(vcl::TAlignment to) override { alignment = to; }
+    void setTransparent(bool to) override { transparent = to; }
+    void setCursor(vcl::TCursor to) override { cursor = to; }
+    void setFocusControl(vcl::ws::ControlPeer& control) override { focusControl = &control; }
+    [[nodiscard]] vcl::TSize textExtent() const override { return extentOf(text, font); }
+
+    // The size this fake gives text in font: half the font's pixel height a
+    // character, and the pixel height plus 2.
+    static vcl::TSize extentOf(const std::string& text, const vcl::TFont& font);
+
+    vcl::TAlignment alignment = vcl::TAlignment::taLeftJustify;
+    bool transparent = false;
+    vcl::TCursor cursor = vcl::TCursor::crDefault;
+    const vcl::ws::ControlPeer* focusControl = nullptr;
+};
+
+class FakeForm final : public vcl::ws::FormPeer {
+public:
+    explicit FakeForm(FakeWidgetSet& widgetSet);
+    ~FakeForm() override;
+    FakeForm(const FakeForm&) = delete;
+    FakeForm& operator=(const FakeForm&) = delete;
+
+    void setCaption(const std::string& to) override { caption = to; }
+    void setColor(vcl::TColor to) override { color = to; }
+    void setBorder(bool isSizeable, const vcl::ws::TBorderIcons& icons) override
+    {
+        sizeable = isSizeable;
+        borderIcons = icons;
+    }
+    void setPlacement(int x, int y, vcl::TSize size) override
+    {
+        left = x;
+        top = y;
+        clientSize = size;
+    }
+    void show(vcl::TWindowState state) override { shown = state; }
+    void close() override { closed = true; }
+
+    [[nodiscard]] int pixelsPerInch() const override;
+    [[nodiscard]] int textHeight(const vcl::TFont& font) const override;
+    // The fake's address, as an opaque native window.
+    [[nodiscard]] vcl::HWND handle() const override
+    {
+        return reinterpret_cast<vcl::HWND>(const_cast<FakeForm*>(this));
+    }
+
+    std::string caption;
+    vcl::TColor color = 0;
+    bool sizeable = true;
+    vcl::ws::TBorderIcons borderIcons;
+    int left = 0;
+    int top = 0;
+    vcl::TSize clientSize;
+    std::optional<vcl::TWindowState> shown;
+    bool closed = false;
+    // The fonts the core asked the height of "0" in, in order.
+    mutable std::vector<vcl::TFont> measuredFonts;
+
+private:
+    FakeWidgetSet& widgetSet_;
+};
+
+// A setFocus from the core.
+struct FocusRequest {
+    vcl::TWinControl* control = nullptr;
+    vcl::TFocusCause cause = vcl::TFocusCause::other;
+    friend bool operator==(const FocusRequest&, const FocusRequest&) = default;
+};
+
+struct Message {
+    std::string caption;
+    std::string text;
+    vcl::ws::TMessageIcon icon = vcl::ws::TMessageIcon::none;
+    vcl::ws::FormPeer* owner = nullptr;
+};
+
+class FakeWidgetSet final : public vcl::ws::WidgetSet {
+public:
+    FakeWidgetSet();
+    ~FakeWidgetSet() override;
+    FakeWidgetSet(const FakeWidgetSet&) = delete;
+    FakeWidgetSet& operator=(const FakeWidgetSet&) = delete;
+
+    // The widget set that exists now; throws std::logic_error when none does.
+    static FakeWidgetSet& current();
+    [[nodiscard]] static bool exists();
+
+    std::unique_ptr<vcl::ws::FormPeer> createForm(vcl::TForm& form) override;
+    std::unique_ptr<vcl::ws::EditPeer> createEdit(
+        vcl::TEdit& edit, vcl::ws::FormPeer& parent) override;
+    std::unique_ptr<vcl::ws::ButtonPeer> createButton(
+        vcl::TButton& button, vcl::ws::FormPeer& parent) override;
+    std::unique_ptr<vcl::ws::LabelPeer> createLabel(
+        vcl::TLabel& label, vcl::ws::FormPeer& parent) override;
+    // Records the box, then lets the test look at it while it is open.
+    void showMessage(const std::string& caption, const std::string& text,
+        vcl::ws::TMessageIcon icon, vcl::ws::FormPeer* owner) override;
+    // Runs whileRunning, as the user acting on the windows, and returns.
+    void runLoop() override;
+    [[nodiscard]] int launchShowState() const override { return showState; }
+
+    // Native input as the toolkit reports it. The focus moves to control:
+    // the control that had it hears focusLost, then control focusReceived
+    // with cause. Nothing is reported when control already has the focus.
+    void focus(vcl::TWinControl& control, vcl::TFocusCause cause);
+    // A key pressed while target has the focus: offered to target's form
+    // first, and when the form does not use it, Space presses a button.
+    // True when the form used it.
+    bool press(vcl::TWinControl& target, vcl::TKey key, vcl::TShiftState shift = {});
+    // A left-button click on a button: the press focuses it, the release
+    // clicks it.
+    void click(vcl::TButton& button);
+    // Another window becomes the active one: the focused control hears
+    // focusLost. When the form's window is active again, the form hears
+    // activated and that control gets the focus back, with cause window.
+    void leaveWindow();
+    void returnToWindow(vcl::TForm& form);
+
+    // The control whose native side has the focus, or nullptr.
+    [[nodiscard]] vcl::TWinControl* focused() const { return focused_; }
+    [[nodiscard]] int formsAlive() const { return formsAlive_; }
+
+    int pixelsPerInch = 96;
+    int textHeight = 13;
+    int showState = 1;
+    std::function<void()> whileRunning;
+    std::function<void(const Message&)> onMessage;
+
+    std::vector<FocusRequest> focusRequests;
+    std::vector<Message> messages;
+    int loopsRun = 0;
+
+private:
+    template <typename Peer> friend class FakeWinControl;
+    friend class FakeForm;
+
+    FakeWidgetSet* previous_;
+    vcl::TWinControl* focused_ = nullptr;
+    vcl::TWinControl* focusToRestore_ = nullptr;
+    int formsAlive_ = 0;
+};
+
+// The native side of a shown control or form, as this widget set made it.
+// Throws std::logic_error when it has none.
+FakeForm& peerOf(const vcl::TForm& form);
+FakeEdit& peerOf(const vcl::TEdit& edit);
+FakeButton& peerOf(const vcl::TButton& button);
+FakeLabel& peerOf(const vcl::TLabel& label);
+const ControlRecord& recordOf(const vcl::TControl& control);
+
+} // namespace fakews
