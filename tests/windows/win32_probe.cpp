@@ -1,0 +1,71 @@
+// What the system itself knows of a top-level window, for the end-to-end
+// test under Wine, which runs this console program in the program's own
+// prefix. The X server sees only the window manager's frame and Wine's
+// client window; the window's rectangle, its styles and the text of a
+// message box's message are the system's.
+//
+// Usage: win32_probe window TITLE
+//            window LEFT,TOP WIDTHxHEIGHT    the outer rectangle, frame included
+//            client WIDTHxHEIGHT              the client area
+//            style 0xXXXXXXXX                 GWL_STYLE
+//        win32_probe box TITLE
+//            the text of each static control of the message box (a dialog of
+//            class #32770) titled TITLE that has any, one a line
+// Exits with 1 when there is no such window.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int describeWindow(HWND window)
+{
+    RECT outer {};
+    RECT client {};
+    if (GetWindowRect(window, &outer) == FALSE || GetClientRect(window, &client) == FALSE) {
+        std::fprintf(stderr, "win32_probe: cannot read the window's rectangles\n");
+        return 1;
+    }
+    std::printf("window %ld,%ld %ldx%ld\n", outer.left, outer.top, outer.right - outer.left,
+        outer.bottom - outer.top);
+    std::printf("client %ldx%ld\n", client.right - client.left, client.bottom - client.top);
+    std::printf("style 0x%08lX\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
+    return 0;
+}
+
+BOOL CALLBACK printStaticText(HWND control, LPARAM /*unused*/)
+{
+    char className[16] {};
+    GetClassNameA(control, className, sizeof className);
+    if (lstrcmpiA(className, "Static") != 0)
+        return TRUE;
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1);
+    const int length = GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
+    if (length > 0)
+        std::printf("%s\n", std::string(text.data(), static_cast<std::size_t>(length)).c_str());
+    return TRUE;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3 || (std::strcmp(argv[1], "window") != 0 && std::strcmp(argv[1], "box") != 0)) {
+        std::fprintf(stderr, "usage: win32_probe window|box TITLE\n");
+        return 2;
+    }
+    const bool box = std::strcmp(argv[1], "box") == 0;
+    HWND window = FindWindowA(box ? "#32770" : nullptr, argv[2]);
+    if (window == nullptr) {
+        std::fprintf(stderr, "win32_probe: no window titled '%s'\n", argv[2]);
+        return 1;
+    }
+    if (!box)
+        return describeWindow(window);
+    EnumChildWindows(window, &printStaticText, 0);
+    return 0;
+}

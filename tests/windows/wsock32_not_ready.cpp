@@ -1,0 +1,42 @@
+// A wsock32.dll whose start-up always fails, as it does on a system whose
+// network is not ready: WSAStartup answers WSASYSNOTREADY. It exports the
+// functions quorvelt.exe imports from wsock32.dll, so that the program loads
+// with it; the others answer as on a system with nothing to look up.
+//
+// It is no part of any installation: the end-to-end test copies the program
+// into a folder of its own, puts this DLL beside it and tells Wine, for that
+// run alone, to load the DLL found there instead of its own
+// (WINEDLLOVERRIDES=wsock32=n). A program started any other way never sees it.
+
+// Defines the functions winsock.h declares as imported.
+#define WINSOCK_API_LINKAGE
+#include <winsock.h>
+
+extern "C" {
+
+int WINAPI WSAStartup(WORD /*version*/, LPWSADATA /*data*/)
+{
+    return WSASYSNOTREADY;
+}
+
+int WINAPI WSACleanup()
+{
+    return 0;
+}
+
+hostent* WINAPI gethostbyaddr(const char* /*address*/, int /*length*/, int /*type*/)
+{
+    return nullptr;
+}
+
+hostent* WINAPI gethostbyname(const char* /*name*/)
+{
+    return nullptr;
+}
+
+unsigned long WINAPI inet_addr(const char* /*text*/)
+{
+    return INADDR_NONE;
+}
+
+} // extern "C"
