@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes an XPM image as a PNG that keeps its palette and its transparent
-colour: the application icon, for icotool to make the .ico of. The Windows
-builds run it in place of make_icon, which needs Qt on the host.
+colour: the application icon, as the desktop's 16 x 16 icon and for icotool
+to make the Windows builds' .ico of.
 Usage: xpm_to_png.py XPM PNG"""
 
 import sys
