@@ -5,9 +5,19 @@
 # nss_wrapper from ./hosts, inside a network namespace whose only network is
 # loopback, so no query can reach a real nameserver.
 #
-# Usage: run.sh lookup-window      QUORVELT OUTPUT_DIR
+# With --wine the program is the Windows one, quorvelt.exe, run by Wine's
+# loader WINE in a prefix made for the run and ended with WINESERVER after
+# it; WIN32_PROBE is the console program that reads what the system knows of
+# a window (tests/windows/win32_probe.cpp). Wine looks names up through
+# glibc itself: the run has a mount namespace of its own too, where ./hosts
+# is /etc/hosts and nsswitch.conf asks nothing but that file.
+#
+# Usage: run.sh [--wine WINE WINESERVER WIN32_PROBE] SCENARIO ...
+#        run.sh lookup-window      QUORVELT OUTPUT_DIR
 #        run.sh keyboard-and-link  QUORVELT OUTPUT_DIR
 #        run.sh failed-start-up    QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
+#        (for the Windows program FAIL_RESOLVER_INIT is a wsock32.dll whose
+#        WSAStartup fails; the scenarios below are not for it)
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
 #        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
@@ -15,13 +25,31 @@
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
 
+[[ ${1:-} == --wine ]] && loopback_own_mounts=1
 # shellcheck source=tests/support/loopback.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
 
+wine='' wineserver='' probe=''
+if [[ $1 == --wine ]]; then
+    wine=$2 wineserver=$3 probe=$4
+    shift 4
+fi
+# The scenarios say where the Windows program differs, and which of them are
+# not for it at all.
+on_windows() { [[ -n $wine ]]; }
 scenario=$1
 program=$2
 output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if on_windows; then
+    case $scenario in
+    lookup-window | keyboard-and-link | failed-start-up) ;;
+    *)
+        echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
+        exit 2
+        ;;
+    esac
+fi
 
 # Every wait is bounded, and generous for an instrumented program on a slow
 # machine: long for servers and the program to start or end, short for the
@@ -88,6 +116,54 @@ for ((tries = 0; ; tries++)); do
 done
 
 hosts=$here/hosts
+
+# The Windows program's own Wine prefix, made for the run on the run's
+# display and removed with the work directory, once its server is ended,
+# which ends every process of the prefix. Winebrowser, which Wine's
+# ShellExecute runs for a web address, looks for xdg-open on the PATH it is
+# given: the recording one comes first, from wineboot on.
+if on_windows; then
+    over_etc hosts "$hosts" "$work"
+    over_etc nsswitch.conf "$here/nsswitch.conf" "$work"
+    export WINEPREFIX=$work/wine-prefix WINEDEBUG=-all
+    # Nor Wine's menus in the desktop, Mono or Gecko: none is wanted, and
+    # the last two would ask to be installed.
+    wine_overrides="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    stop_wine() {
+        "$wineserver" -k 2>/dev/null || true
+        "$wineserver" -w 2>/dev/null || true
+    }
+    trap 'stop_wine; stop_started' EXIT
+    if ! PATH=$work/bin:$PATH WINEDLLOVERRIDES=$wine_overrides timeout "$long_wait" \
+        "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
+        cat "$work/wineboot.log" >&2
+        echo "$0: wineboot failed in $WINEPREFIX" >&2
+        exit 1
+    fi
+fi
+
+# What the system knows of a window of the Windows program (see
+# tests/windows/win32_probe.cpp), from the probe run in the same prefix; its
+# lines end as Windows ends them, with a carriage return, which goes. Fails
+# when the probe does.
+win32_probe() { # window|box, title
+    local said
+    said=$("$wine" "$probe" "$@" 2>>"$work/probe.log") || return
+    printf '%s\n' "${said//$'\r'/}"
+}
+
+# The width of the program's addresses in bits, from its file's header: the
+# class of an ELF file, the machine of a PE file's (0x8664 is x86-64).
+program_bits() {
+    local pe
+    if [[ $(od -An -tx1 -N4 "$program" | tr -d ' ') == 7f454c46 ]]; then
+        [[ $(od -An -tu1 -j4 -N1 "$program" | tr -d ' ') == 2 ]] && echo 64 || echo 32
+    else
+        pe=$(od -An -tu4 -j60 -N4 "$program" | tr -d ' ')
+        [[ $(od -An -tx2 -j$((pe + 4)) -N2 "$program" | tr -d ' ') == 8664 ]] && echo 64 || echo 32
+    fi
+}
+
 # shellcheck source=tests/support/program.sh
 source "$here/../support/program.sh"
 show_program_output() {
@@ -212,23 +288,26 @@ show_lookup_window() { # extra libraries to preload
 click() { # x, y in the window
     xdotool mousemove --window "$w" --sync "$1" "$2" click 1
 }
+# A field's whole text is selected from the keyboard with Home, then
+# Shift+End, in Qt's line edit and the system's edit control alike (Wine's
+# single-line edit control does not take Ctrl+A as select-all).
 # What a field holds, as a user copies it: click, select all, copy.
 copy_field() { # x, y
     click "$@"
-    xdotool key ctrl+a ctrl+c
+    xdotool key Home shift+End ctrl+c
 }
 # Checks a field is empty: what is typed into it is then all it holds.
 expect_field_empty() { # what, x, y, marker
     click "$2" "$3"
     xdotool key End
     xdotool type --delay 20 "$4"
-    xdotool key ctrl+a ctrl+c
+    xdotool key Home shift+End ctrl+c
     if wait_for_clipboard "$4"; then pass "$1"; else fail "$1: it held '${copied%"$4"}'"; fi
-    xdotool key ctrl+a BackSpace
+    xdotool key Home shift+End BackSpace
 }
 replace_field() { # x, y, text
     click "$1" "$2"
-    xdotool key ctrl+a
+    xdotool key Home shift+End
     xdotool type --delay 20 "$3"
 }
 

@@ -1,23 +1,44 @@
 # shellcheck shell=bash disable=SC2154
 # The scenarios of run.sh, which sources this file after setting up the
 # session and its helpers (whose variables it uses): each is a user's walk
-# through the program.
+# through the program. The Windows program, under Wine (on_windows), takes
+# the same walks where it has them; each place where it differs says how and
+# why, and the scenarios it has not say why above them.
 
 lookup_window() {
-    local geometry frame extents hints motif flags functions decorations bound
+    local geometry frame extents hints motif flags functions decorations bound system style
+    local class=quorvelt
 
     show_lookup_window
 
-    # The window as the window manager sees it.
-    expect_eq "WM_CLASS" 'WM_CLASS(STRING) = "quorvelt", "quorvelt"' "$(xprop -id "$w" WM_CLASS)"
+    # The window as the window manager sees it. Wine names the class of a
+    # program's windows after its file, quorvelt.exe.
+    on_windows && class=quorvelt.exe
+    expect_eq "WM_CLASS" "WM_CLASS(STRING) = \"$class\", \"$class\"" "$(xprop -id "$w" WM_CLASS)"
     geometry=$(xwininfo -id "$w")
     expect_eq "client area size" "357x195" "$(client_size "$w")"
     frame=$(frame_of "$w")
-    expect_eq "outer frame's top-left corner" "251,195" "$(frame_corner "$w")"
-    extents=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-    expect_eq "client position less the frame extents" "251,195" "$(
-        awk -v extents="$extents" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-            END { split(extents, e, ", "); print x - e[1] "," y - e[3] }' <<<"$geometry")"
+    if on_windows; then
+        # The outer frame whose corner the program sets is the system's
+        # window rectangle, frame included, whose frame is of Wine's own
+        # sizes; the X window is the client area alone, and openbox's frame
+        # around it is not that one. So the system's rectangle is what lies
+        # at 251,195, and Wine keeps its client area where the X window is.
+        system=$(win32_probe window Quorvelt) || give_up "the probe finds the window 'Quorvelt'"
+        expect_eq "outer window rectangle's top-left corner (Win32)" "251,195" \
+            "$(sed -n 's/^window \([^ ]*\) .*/\1/p' <<<"$system")"
+        expect_eq "client area size (Win32)" "357x195" \
+            "$(sed -n 's/^client \([^ ]*\) .*/\1/p' <<<"$system")"
+        expect_eq "the X window lies over the client area (Win32)" "$(
+            awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                END { print x "," y }' <<<"$geometry")" "$(sed -n 's/^client .* at //p' <<<"$system")"
+    else
+        expect_eq "outer frame's top-left corner" "251,195" "$(frame_corner "$w")"
+        extents=$(xprop -id "$w" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+        expect_eq "client position less the frame extents" "251,195" "$(
+            awk -v extents="$extents" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                END { split(extents, e, ", "); print x - e[1] "," y - e[3] }' <<<"$geometry")"
+    fi
     hints=$(xprop -id "$w" WM_NORMAL_HINTS)
     for bound in minimum maximum; do
         expect_eq "WM_NORMAL_HINTS $bound size" "357 by 195" \
@@ -32,6 +53,19 @@ lookup_window() {
         pass "_MOTIF_WM_HINTS offer no maximize ($motif)"
     else
         fail "_MOTIF_WM_HINTS offer no maximize: got '$motif'"
+    fi
+    # Wine makes those hints from the window's styles, which say it the
+    # system's way: a caption (0xC00000), a system menu (0x80000) and a
+    # minimize box (0x20000), and neither a maximize box (0x10000) nor a
+    # sizing border (0x40000).
+    if on_windows; then
+        style=$(sed -n 's/^style //p' <<<"$system")
+        if [[ -n $style ]] && ((((style & 0xC00000) == 0xC00000) && style & 0x80000 && style & 0x20000
+            && !(style & 0x50000))); then
+            pass "the window's styles offer no maximize or resize ($style)"
+        else
+            fail "the window's styles offer no maximize or resize: got '$style'"
+        fi
     fi
 
     # At start the address field has the focus with all of its text selected:
@@ -49,6 +83,20 @@ lookup_window() {
     replace_field "${ip_field[@]}" 10.99.0.1
     click "${name_button[@]}"
     expect_field_empty "failed reverse lookup empties the name field" "${name_field[@]}" unnamed
+
+    # Escape does nothing: the window has no Cancel button and is no dialog
+    # to close. The name field changed last, so the address button is the
+    # default, and pressing it would write 0.0.0.0 over the address: Escape
+    # in the name field leaves both fields as they were, and the window
+    # stays. The fields are checked first: the program has taken the key by
+    # the time it answers them.
+    xdotool key Escape
+    copy_field "${ip_field[@]}"
+    expect_clipboard "Escape presses no button: the address is as it was" 10.99.0.1 \
+        "the address field"
+    expect_field_empty "Escape leaves the name field empty" "${name_field[@]}" still-unnamed
+    program_running || give_up "the program still runs after Escape"
+    expect_eq "the window is still shown after Escape" "$w" "$(wait_for_window Quorvelt || true)"
 
     # With the name field empty, the forward lookup gives 0.0.0.0.
     click "${ip_button[@]}"
@@ -75,7 +123,12 @@ lookup_window() {
 keyboard_and_link() {
     local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
     local -r maker=https://quorvelt.example
-    local still other tries
+    local still other tries opened_as=$maker
+
+    # Wine's ShellExecute hands a web address to winebrowser, which gives
+    # xdg-open the address as the URL it has parsed: with the slash of the
+    # root path after the host.
+    on_windows && opened_as=$maker/
 
     show_lookup_window
 
@@ -133,10 +186,10 @@ keyboard_and_link() {
         pass "nothing is opened before the link is clicked"
     fi
     click "${link[@]}"
-    if wait_for_opened "$maker"$'\n'; then
-        pass "a click on the link runs xdg-open $maker"
+    if wait_for_opened "$opened_as"$'\n'; then
+        pass "a click on the link runs xdg-open $opened_as"
     else
-        fail "a click on the link runs xdg-open $maker: it recorded $(printf %q "$recorded")"
+        fail "a click on the link runs xdg-open $opened_as: it recorded $(printf %q "$recorded")"
     fi
     program_running || give_up "the program still runs after the link is clicked"
     still=$(wait_for_window Quorvelt) || true
@@ -144,17 +197,20 @@ keyboard_and_link() {
 
     # A double click opens the address once more, not twice.
     xdotool mousemove --window "$w" --sync "${link[@]}" click --repeat 2 --delay 80 1
-    wait_for_opened "$maker"$'\n'"$maker"$'\n' || true
+    wait_for_opened "$opened_as"$'\n'"$opened_as"$'\n' || true
 
     close_with_alt_f4
     read_opened
-    if [[ $recorded == "$maker"$'\n'"$maker"$'\n' ]]; then
+    if [[ $recorded == "$opened_as"$'\n'"$opened_as"$'\n' ]]; then
         pass "xdg-open ran once for the click and once for the double click"
     else
         fail "xdg-open ran once for the click and once for the double click: it recorded $(printf %q "$recorded")"
     fi
 }
 
+# Not for the Windows program: its library is preloaded into glibc's lookups,
+# and quorvelt.exe's go through Wine's wsock32.dll.
+#
 # A handler whose work fails with an error: the error box shows its message,
 # the window goes on as before, the button comes back up, and the next
 # lookup works. The preloaded library makes the reverse lookup of 192.0.2.1
@@ -216,8 +272,12 @@ failing_handler() {
     close_with_alt_f4
 }
 
+# The start-up of the sockets fails: on Linux the preloaded library makes the
+# resolver's initialisation fail; the Windows program gets a wsock32.dll
+# whose WSAStartup fails (WSASYSNOTREADY), beside a copy of it, loaded in
+# place of Wine's for that run alone (start_program).
 failed_start_up() {
-    local shim=$1 monitor error text id
+    local shim=$1 monitor error text id digits='{8,16}'
 
     # Any window titled Quorvelt, shown or not, at any moment while the
     # program runs. (Qt's hidden client leader is named after the program,
@@ -240,8 +300,27 @@ failed_start_up() {
     wait_until_active "$error" || give_up "the window manager frames the error box and focuses it"
     screenshot "$(frame_of "$error")" "$output/failed-start-up.png"
 
-    read_box_text "$error"
-    if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]{8,16}$ ]]; then
+    # The message box of the system has its text in a static control, which
+    # no click selects and which Wine's box, unlike Windows's, does not copy
+    # on Ctrl+C: the probe reads it, in a box of the class of the system's
+    # message boxes titled "Error". While the box is up the program has no
+    # window titled Quorvelt, not even a hidden one, which the X server
+    # would not see.
+    if on_windows; then
+        text=$(win32_probe box Error) || text=
+        if win32_probe window Quorvelt >/dev/null 2>&1; then
+            fail "no window titled 'Quorvelt' exists behind the error box (Win32)"
+        else
+            pass "no window titled 'Quorvelt' exists behind the error box (Win32)"
+        fi
+    else
+        read_box_text "$error"
+    fi
+    # The address is where the error was raised, in hex with at least eight
+    # digits: a 32-bit program's has exactly eight, a 64-bit one's (Linux,
+    # 64-bit Windows) as many as the address needs, up to sixteen.
+    [[ $(program_bits) == 32 ]] && digits='{8}'
+    if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]$digits$ ]]; then
         pass "the error box says '$text'"
     else
         fail "the error box says 'Runtime error 217 at' and an address in hex: got '$text'"
@@ -260,6 +339,9 @@ failed_start_up() {
     fi
 }
 
+# Not for the Windows program: the session manager speaks XSMP, which Wine's
+# programs do not; Windows ends a session with messages of its own.
+#
 # Under a session manager the program asks never to be restarted: it keeps
 # nothing between runs, so there is nothing to bring back at the next login.
 # The test's session manager asks each client to save itself as soon as it
@@ -320,6 +402,9 @@ misplaced_controls() { # window, client width, client height, link height
         }'
 }
 
+# Not for the Windows program: Xft.dpi is an X desktop's density, not
+# Windows's (Wine takes its own from its registry), and QT_SCALE_FACTOR is Qt's.
+#
 # The window on a display of another density, set as a desktop sets it with
 # Xft.dpi: the window font gets whole pixels for the density, and every
 # control, its font and the client area are scaled by the height of "0" in

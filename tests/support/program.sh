@@ -2,15 +2,42 @@
 # Sourced by the test scripts that drive the program, after started.sh and
 # opener.sh, with program (the binary), hosts (the file nss_wrapper answers
 # lookups from) and long_wait set: starts the program and follows it.
+#
+# The Windows program runs under Wine when wine is set (Wine's loader, with
+# WINEPREFIX exported and wine_overrides the DLL overrides of every run). Its
+# lookups are glibc's own, as the script has set /etc up for them: not
+# nss_wrapper's, which on a name it does not know hands back the answer
+# before (Wine goes by its return code).
 
 # An instrumented program wants its sanitizer runtime first in the preload
 # list; putting it there keeps its interceptors in front of nss_wrapper's.
-asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
+asan=
+if [[ -z ${wine:-} ]]; then
+    asan=$(ldd "$program" | awk '$1 ~ /^libasan\.so/ { print $3 }')
+fi
 
 app=
-start_program() { # extra libraries to preload
-    PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" \
-        NSS_WRAPPER_HOSTS="$hosts" "$program" >"$work/program.log" 2>&1 &
+# The extra libraries are preloaded into the Linux program. The Windows
+# program gets them as DLLs of its own: a copy of it is run from a folder
+# that holds them too, and Wine is told, for that run alone, to load each
+# from there in place of its own.
+start_program() { # extra libraries
+    if [[ -n ${wine:-} ]]; then
+        local run=$program overrides=$wine_overrides library name
+        if (($# > 0)); then
+            mkdir -p "$work/alone"
+            cp "$program" "$@" "$work/alone/"
+            run=$work/alone/${program##*/}
+            for library; do
+                name=${library##*/}
+                overrides+=";${name%.[Dd][Ll][Ll]}=n"
+            done
+        fi
+        PATH=$work/bin:$PATH WINEDLLOVERRIDES=$overrides "$wine" "$run" >"$work/program.log" 2>&1 &
+    else
+        PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" \
+            NSS_WRAPPER_HOSTS="$hosts" "$program" >"$work/program.log" 2>&1 &
+    fi
     app=$!
     started+=("$app")
 }

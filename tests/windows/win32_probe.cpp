@@ -6,7 +6,7 @@
 //
 // Usage: win32_probe window TITLE
 //            window LEFT,TOP WIDTHxHEIGHT    the outer rectangle, frame included
-//            client WIDTHxHEIGHT              the client area
+//            client WIDTHxHEIGHT at X,Y       the client area, its corner on the screen
 //            style 0xXXXXXXXX                 GWL_STYLE
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
@@ -26,13 +26,16 @@ int describeWindow(HWND window)
 {
     RECT outer {};
     RECT client {};
-    if (GetWindowRect(window, &outer) == FALSE || GetClientRect(window, &client) == FALSE) {
+    POINT corner {};
+    if (GetWindowRect(window, &outer) == FALSE || GetClientRect(window, &client) == FALSE
+        || ClientToScreen(window, &corner) == FALSE) {
         std::fprintf(stderr, "win32_probe: cannot read the window's rectangles\n");
         return 1;
     }
     std::printf("window %ld,%ld %ldx%ld\n", outer.left, outer.top, outer.right - outer.left,
         outer.bottom - outer.top);
-    std::printf("client %ldx%ld\n", client.right - client.left, client.bottom - client.top);
+    std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left,
+        client.bottom - client.top, corner.x, corner.y);
     std::printf("style 0x%08lX\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
     return 0;
 }
