@@ -18,8 +18,6 @@ public:
         // Nothing reaches the framework control any more while the window goes.
         SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
-        if (font_ != nullptr)
-            DeleteObject(font_);
     }
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -30,12 +28,12 @@ public:
     }
     void setFont(const TFont& font) override
     {
-        HFONT previous = font_;
-        font_ = createFont(font);
+        SharedFont previous = std::move(font_);
+        font_ = sharedFont(font);
         textColor_ = font.color;
-        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-        if (previous != nullptr)
-            DeleteObject(previous);
+        // Drawn again only where it shows already.
+        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()),
+            IsWindowVisible(window_));
     }
     void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
     void setVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
@@ -47,12 +45,12 @@ protected:
     {
         window_ = createControl(className, style, extendedStyle, parent, *this);
     }
-    [[nodiscard]] HFONT font() const { return font_; }
+    [[nodiscard]] HFONT font() const { return font_.get(); }
     [[nodiscard]] TColor textColor() const { return textColor_; }
 
 private:
     HWND window_ = nullptr;
-    HFONT font_ = nullptr;
+    SharedFont font_;
     TColor textColor_ = clWindowText;
 };
 

@@ -133,12 +133,11 @@ int Form::pixelsPerInch() const
 int Form::textHeight(const TFont& font) const
 {
     HDC screen = GetDC(nullptr);
-    HFONT measured = createFont(font);
-    HGDIOBJ previous = SelectObject(screen, measured);
+    const SharedFont measured = sharedFont(font);
+    HGDIOBJ previous = SelectObject(screen, measured.get());
     SIZE size {};
     GetTextExtentPoint32A(screen, "0", 1, &size);
     SelectObject(screen, previous);
-    DeleteObject(measured);
     ReleaseDC(nullptr, screen);
     return size.cy;
 }

@@ -4,6 +4,8 @@
 #include "vcl/Form.h"
 
 #include <exception>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <stdexcept>
 
@@ -61,11 +63,19 @@ Subclassed* subclassedOf(HWND window)
     return reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-HFONT createFont(const TFont& font)
+SharedFont sharedFont(const TFont& font)
 {
-    return CreateFontA(-font.pixels(), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-        FALSE, static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    using Key = std::tuple<std::string, int, bool, int>;
+    static std::map<Key, std::weak_ptr<std::remove_pointer_t<HFONT>>> made;
+    const Key key { font.name, font.pixels(), font.bold, font.charset };
+    if (SharedFont existing = made[key].lock())
+        return existing;
+    HFONT created = CreateFontA(-font.pixels(), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+        FALSE, FALSE, static_cast<DWORD>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+    SharedFont shared(created, [](HFONT unused) { DeleteObject(unused); });
+    made[key] = shared;
+    return shared;
 }
 
 COLORREF toColorRef(TColor color)

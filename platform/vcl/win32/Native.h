@@ -13,7 +13,9 @@
 
 #include "vcl/Types.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vcl {
 class TForm;
@@ -46,8 +48,11 @@ LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The control a child window belongs to, or nullptr.
 Subclassed* subclassedOf(HWND window);
 
-// A font made for a framework font; deleted by its owner with DeleteObject.
-HFONT createFont(const TFont& font);
+// The system's font for a framework font, shared by every control that shows
+// it: made once for each name, height, weight and character set while any
+// control holds it, and deleted after the last.
+using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+SharedFont sharedFont(const TFont& font);
 COLORREF toColorRef(TColor color);
 
 // The framework's part of a key press in target (nullptr: the form): true
