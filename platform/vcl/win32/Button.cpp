@@ -15,7 +15,7 @@ public:
     ButtonPeer(TButton& button, HWND parent)
         : button_(button)
     {
-        create("BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent);
+        create("BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, button, parent);
     }
 
     void setDefaultDrawn(bool drawn) override
@@ -25,7 +25,7 @@ public:
 
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {
-        return handleFocusAndKeys(button_, window(), message, wParam, lParam, result);
+        return handleFocusAndKeys(button_, *this, window(), message, wParam, lParam, result);
     }
 
     void notified(WORD code) override

@@ -17,7 +17,7 @@ public:
     EditPeer(TEdit& edit, HWND parent)
         : edit_(edit)
     {
-        create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
+        create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, edit, parent);
         // No limit on the length of the text.
         SendMessageA(window(), EM_SETLIMITTEXT, 0, 0);
     }
@@ -26,7 +26,7 @@ public:
 
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {
-        return handleFocusAndKeys(edit_, window(), message, wParam, lParam, result);
+        return handleFocusAndKeys(edit_, *this, window(), message, wParam, lParam, result);
     }
 
     void notified(WORD code) override

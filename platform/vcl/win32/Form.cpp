@@ -30,19 +30,44 @@ void registerFormClass(WNDPROC procedure)
         throw std::runtime_error("cannot register the form window class");
 }
 
-constexpr DWORD kFixedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+DWORD windowStyle(bool sizeable, const ws::TBorderIcons& icons)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    if (icons.systemMenu)
+        style |= WS_SYSMENU;
+    if (icons.minimize)
+        style |= WS_MINIMIZEBOX;
+    if (icons.maximize)
+        style |= WS_MAXIMIZEBOX;
+    if (sizeable)
+        style |= WS_THICKFRAME;
+    return style;
+}
+
+// The outer size of a window with that style around a client area.
+SIZE outerSize(DWORD style, TSize clientSize)
+{
+    RECT frame { 0, 0, clientSize.width, clientSize.height };
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    return { frame.right - frame.left, frame.bottom - frame.top };
+}
 
 } // namespace
 
+// Made with the form's described caption, border and placement, which the
+// framework then hands over again: only what differs changes the window.
 Form::Form(TForm& form)
     : form_(form)
 {
     registerFormClass(&Form::procedure);
-    window_ = CreateWindowExA(0, kFormClass, "", kFixedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    const DWORD style = windowStyle(form.sizeable(), form.borderIcons());
+    const SIZE outer = outerSize(style, { form.clientWidth(), form.clientHeight() });
+    window_ = CreateWindowExA(0, kFormClass, form.caption().c_str(), style, form.left(),
+        form.top(), outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
     if (window_ == nullptr)
         throw std::runtime_error("cannot create a form's window");
-    setColor(clBtnFace);
+    caption_ = form.caption();
+    setColor(form.color());
 }
 
 Form::~Form()
@@ -65,11 +90,17 @@ Form* formOf(::HWND window)
 
 void Form::setCaption(const std::string& caption)
 {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
     SetWindowTextA(window_, caption.c_str());
 }
 
 void Form::setColor(TColor color)
 {
+    if (background_ != nullptr && color == color_)
+        return;
+    color_ = color;
     if (ownsBackground_)
         DeleteObject(background_);
     backgroundColor_ = toColorRef(color);
@@ -82,15 +113,9 @@ void Form::setColor(TColor color)
 
 void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION;
-    if (icons.systemMenu)
-        style |= WS_SYSMENU;
-    if (icons.minimize)
-        style |= WS_MINIMIZEBOX;
-    if (icons.maximize)
-        style |= WS_MAXIMIZEBOX;
-    if (sizeable)
-        style |= WS_THICKFRAME;
+    const DWORD style = windowStyle(sizeable, icons);
+    if (style == static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)))
+        return;
     SetWindowLongPtrA(window_, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -99,11 +124,14 @@ void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 // left, top is the outer corner; the frame is added around the client size.
 void Form::setPlacement(int left, int top, TSize clientSize)
 {
-    RECT frame { 0, 0, clientSize.width, clientSize.height };
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), FALSE,
-        static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
-    SetWindowPos(window_, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
-        SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE outer
+        = outerSize(static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), clientSize);
+    RECT now {};
+    GetWindowRect(window_, &now);
+    if (now.left == left && now.top == top && now.right - now.left == outer.cx
+        && now.bottom - now.top == outer.cy)
+        return;
+    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::show(TWindowState state)

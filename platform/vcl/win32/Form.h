@@ -40,6 +40,8 @@ private:
 
     TForm& form_;
     ::HWND window_ = nullptr;
+    std::string caption_;
+    TColor color_ = clBtnFace;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;
     bool ownsBackground_ = false;

@@ -10,8 +10,8 @@
 namespace vcl::win32 {
 
 // True when the message is done with; result is then its answer.
-inline bool handleFocusAndKeys(
-    TWinControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+inline bool handleFocusAndKeys(TWinControl& control, const Subclassed& native, HWND window,
+    UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
     case WM_KEYDOWN:
@@ -27,15 +27,15 @@ inline bool handleFocusAndKeys(
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
         const FocusCauses::MousePress press;
-        result = callNative(window, message, wParam, lParam);
+        result = native.callNative(window, message, wParam, lParam);
         return true;
     }
     case WM_SETFOCUS:
-        result = callNative(window, message, wParam, lParam);
+        result = native.callNative(window, message, wParam, lParam);
         control.focusReceived(FocusCauses::arrived());
         return true;
     case WM_KILLFOCUS:
-        result = callNative(window, message, wParam, lParam);
+        result = native.callNative(window, message, wParam, lParam);
         control.focusLost();
         return true;
     default:

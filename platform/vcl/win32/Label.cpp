@@ -10,6 +10,19 @@ namespace vcl::win32 {
 
 namespace {
 
+DWORD alignmentStyle(TAlignment alignment)
+{
+    switch (alignment) {
+    case TAlignment::taCenter:
+        return SS_CENTER;
+    case TAlignment::taRightJustify:
+        return SS_RIGHT;
+    case TAlignment::taLeftJustify:
+        break;
+    }
+    return SS_LEFT;
+}
+
 // The system's static text control, told of the mouse (SS_NOTIFY), showing
 // its text as it stands (SS_NOPREFIX).
 class LabelPeer final : public Control<ws::LabelPeer> {
@@ -18,17 +31,17 @@ public:
         : label_(label)
         , parent_(parent)
     {
-        create("STATIC", SS_NOTIFY | SS_NOPREFIX | SS_LEFT, 0, parent);
+        create("STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(label.alignment()), 0, label,
+            parent);
     }
 
     void setAlignment(TAlignment alignment) override
     {
-        LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE) & ~LONG_PTR { SS_TYPEMASK };
-        if (alignment == TAlignment::taCenter)
-            style |= SS_CENTER;
-        else if (alignment == TAlignment::taRightJustify)
-            style |= SS_RIGHT;
-        SetWindowLongPtrA(window(), GWL_STYLE, style);
+        const LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE);
+        const LONG_PTR aligned = (style & ~LONG_PTR { SS_TYPEMASK }) | alignmentStyle(alignment);
+        if (aligned == style)
+            return;
+        SetWindowLongPtrA(window(), GWL_STYLE, aligned);
         InvalidateRect(window(), nullptr, TRUE);
     }
 

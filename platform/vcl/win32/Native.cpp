@@ -13,20 +13,16 @@ namespace vcl::win32 {
 
 namespace {
 
-constexpr const char* kNativeProcedure = "vcl.nativeProcedure";
-
+// Every message of a control: first its owner's, then the native control's.
+// Nothing here asks the window server: under Wine, a property lookup on
+// every message would be a round trip to it.
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    auto* owner = reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
     bool done = false;
-    if (Subclassed* owner = subclassedOf(window))
-        guarded([&] { done = owner->handle(message, wParam, lParam, result); });
-    if (done)
-        return result;
-    const LRESULT answer = callNative(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY)
-        RemovePropA(window, kNativeProcedure);
-    return answer;
+    guarded([&] { done = owner->handle(message, wParam, lParam, result); });
+    return done ? result : owner->callNative(window, message, wParam, lParam);
 }
 
 std::optional<TFocusCause> expectedCause;
@@ -34,31 +30,30 @@ int mousePresses = 0;
 
 } // namespace
 
-HWND createControl(const char* className, DWORD style, DWORD extendedStyle, HWND parent,
-    Subclassed& owner)
+HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
+    const TRect& bounds, HWND parent, Subclassed& owner)
 {
-    HWND window = CreateWindowExA(extendedStyle, className, "", style | WS_CHILD, 0, 0, 0, 0,
-        parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(extendedStyle, className, text, style | WS_CHILD, bounds.left,
+        bounds.top, bounds.width, bounds.height, parent, nullptr, GetModuleHandleA(nullptr),
+        nullptr);
     if (window == nullptr)
         throw std::runtime_error(std::string("cannot create a control of class ") + className);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
-    const LONG_PTR native = SetWindowLongPtrA(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProcedure));
-    SetPropA(window, kNativeProcedure, reinterpret_cast<HANDLE>(native));
+    owner.native_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProcedure)));
     return window;
 }
 
-LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void releaseControl(HWND window, const Subclassed& owner)
 {
-    const auto native = reinterpret_cast<WNDPROC>(GetPropA(window, kNativeProcedure));
-    if (native == nullptr)
-        return DefWindowProcA(window, message, wParam, lParam);
-    return CallWindowProcA(native, window, message, wParam, lParam);
+    // Nothing reaches the framework control any more while the window goes.
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(owner.native_));
+    DestroyWindow(window);
 }
 
 Subclassed* subclassedOf(HWND window)
 {
-    if (GetPropA(window, kNativeProcedure) == nullptr)
+    if (GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&controlProcedure))
         return nullptr;
     return reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }

@@ -37,14 +37,26 @@ public:
     // The colours the control is drawn in (WM_CTLCOLOR*): the brush, or
     // nullptr for the native control's own.
     virtual HBRUSH colors(HDC /*dc*/) { return nullptr; }
+
+    // Gives the message to the native control's own procedure.
+    LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+    {
+        return CallWindowProcA(native_, window, message, wParam, lParam);
+    }
+
+private:
+    friend HWND createControl(const char*, const char*, DWORD, DWORD, const TRect&, HWND,
+        Subclassed&);
+    friend void releaseControl(HWND window, const Subclassed& owner);
+    WNDPROC native_ = nullptr;
 };
 
-// Creates a child control of the window class className and routes its
-// messages through owner.
-HWND createControl(const char* className, DWORD style, DWORD extendedStyle, HWND parent,
-    Subclassed& owner);
-// Gives the message to the native control's own procedure.
-LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Creates a child control of the window class className with its text,
+// style and bounds, and routes its messages through owner.
+HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
+    const TRect& bounds, HWND parent, Subclassed& owner);
+// Gives the control back its native procedure and destroys it.
+void releaseControl(HWND window, const Subclassed& owner);
 // The control a child window belongs to, or nullptr.
 Subclassed* subclassedOf(HWND window);
 

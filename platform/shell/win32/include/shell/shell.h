@@ -1,9 +1,11 @@
 #pragma once
 
 // Opening a document or web address with the user's preferred program: on
-// Windows, the shell's own ShellExecuteA (shell32.dll) and SW_SHOWNORMAL, as
-// the system headers declare them. The window framework's HWND is the
-// system's: a pointer to struct HWND__.
+// Windows, the shell's own ShellExecuteA (shell32.dll), and SW_SHOWNORMAL.
+// The window framework's HWND is the system's: a pointer to struct HWND__.
+//
+// shell32.dll and the libraries it needs are loaded when the first address
+// is opened, not as the program starts: most runs never open one.
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -12,5 +14,9 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-// After <windows.h>, whose types it uses.
-#include <shellapi.h>
+
+// The shell's ShellExecuteA, called through shell32.dll once it is loaded;
+// gives what it gives, or SE_ERR_DLLNOTFOUND (32) when the library or the
+// function cannot be found.
+HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
+    LPCSTR directory, INT showCommand);
