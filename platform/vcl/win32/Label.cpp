@@ -38,7 +38,8 @@ public:
     void setAlignment(TAlignment alignment) override
     {
         const LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE);
-        const LONG_PTR aligned = (style & ~LONG_PTR { SS_TYPEMASK }) | alignmentStyle(alignment);
+        const LONG_PTR aligned = (style & ~LONG_PTR { SS_TYPEMASK })
+            | static_cast<LONG_PTR>(alignmentStyle(alignment));
         if (aligned == style)
             return;
         SetWindowLongPtrA(window(), GWL_STYLE, aligned);
