@@ -1,10 +1,9 @@
 // The Qt widget set: the toolkit's application object, message boxes and
 // message loop, and the native side of forms and controls.
 
-#include "Button.h"
-#include "Edit.h"
+#include "WidgetSet.h"
+
 #include "Form.h"
-#include "Label.h"
 #include "Text.h"
 #include "vcl/Application.h"
 #include "vcl/Resources.h"
@@ -124,54 +123,37 @@ private:
     }
 };
 
-class WidgetSet final : public ws::WidgetSet {
-public:
-    explicit WidgetSet(char** argv)
-        // Only the program's name goes on: the program takes no arguments,
-        // not even the toolkit's own options.
-        : argc_(argv != nullptr && argv[0] != nullptr ? 1 : 0)
-        , application_(argc_, argv, WithoutToolkitScaling())
-    {
-    }
-
-    std::unique_ptr<ws::FormPeer> createForm(TForm& form) override
-    {
-        return std::make_unique<Form>(form);
-    }
-    std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent) override
-    {
-        return qt::createEdit(edit, parent);
-    }
-    std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent) override
-    {
-        return qt::createButton(button, parent);
-    }
-    std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent) override
-    {
-        return qt::createLabel(label, parent);
-    }
-
-    void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
-        ws::FormPeer* owner) override
-    {
-        QMessageBox box(icon == ws::TMessageIcon::error ? QMessageBox::Critical
-                                                        : QMessageBox::NoIcon,
-            toQString(caption), toQString(text), QMessageBox::Ok,
-            owner != nullptr ? windowOf(*owner) : nullptr);
-        box.exec();
-    }
-
-    void runLoop() override { QApplication::exec(); }
-
-    // No launcher hands one over here.
-    [[nodiscard]] int launchShowState() const override { return 1; }
-
-private:
-    int argc_;
-    ToolkitApplication application_;
-};
-
 } // namespace
+
+// Only the program's name goes on: the program takes no arguments, not even
+// the toolkit's own options.
+WidgetSet::WidgetSet(char** argv)
+    : argc_(argv != nullptr && argv[0] != nullptr ? 1 : 0)
+    , application_(std::make_unique<ToolkitApplication>(argc_, argv, WithoutToolkitScaling()))
+{
+}
+
+WidgetSet::~WidgetSet() = default;
+
+void WidgetSet::showMessage(const std::string& caption, const std::string& text,
+    ws::TMessageIcon icon, ws::FormPeer* owner)
+{
+    QMessageBox box(icon == ws::TMessageIcon::error ? QMessageBox::Critical : QMessageBox::NoIcon,
+        toQString(caption), toQString(text), QMessageBox::Ok,
+        owner != nullptr ? windowOf(*owner) : nullptr);
+    box.exec();
+}
+
+void WidgetSet::runLoop()
+{
+    QApplication::exec();
+}
+
+// No launcher hands one over here.
+int WidgetSet::launchShowState() const
+{
+    return 1;
+}
 
 } // namespace vcl::qt
 

@@ -1,9 +1,8 @@
-#include "Edit.h"
-
 #include "Control.h"
 #include "Form.h"
+#include "Keyboard.h"
+#include "WidgetSet.h"
 #include "vcl/Edit.h"
-#include "vcl/Form.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,28 +14,18 @@ namespace {
 
 // The toolkit's line edit with the native edit control's keys: Up is Left
 // and Down is Right, Shift included, where the toolkit's would leave them to
-// the window. Everything else it reports to its framework control.
-class LineEdit final : public QLineEdit {
+// the window. Its text changes, keys and focus go to its framework control.
+class LineEdit final : public FocusAndKeys<QLineEdit> {
 public:
     LineEdit(TEdit& edit, QWidget* parent)
-        : QLineEdit(parent)
-        , edit_(edit)
+        : FocusAndKeys(edit, parent)
     {
-        setObjectName(toQString(edit.name()));
         setMaxLength(std::numeric_limits<int>::max());
-        setFocusPolicy(Qt::StrongFocus);
         connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { edit_.textChangedNatively(toText(text)); });
+            [&edit](const QString& text) { edit.textChangedNatively(toText(text)); });
     }
 
 protected:
-    bool event(QEvent* event) override
-    {
-        if (offerKey(edit_.form(), &edit_, *event))
-            return true;
-        return QLineEdit::event(event);
-    }
-
     void keyPressEvent(QKeyEvent* event) override
     {
         const int key = event->key();
@@ -50,21 +39,6 @@ protected:
         }
         QLineEdit::keyPressEvent(event);
     }
-
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        edit_.focusReceived(focusCause(event->reason()));
-    }
-
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusOutEvent(event);
-        edit_.focusLost();
-    }
-
-private:
-    TEdit& edit_;
 };
 
 class EditPeer final : public WinControl<ws::EditPeer, LineEdit> {
@@ -78,7 +52,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent)
+std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(TEdit& edit, ws::FormPeer& parent)
 {
     return std::make_unique<EditPeer>(edit, windowOf(parent));
 }

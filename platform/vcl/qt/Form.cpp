@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Input.h"
 #include "Text.h"
+#include "WidgetSet.h"
 #include "vcl/Form.h"
 
 #include <QEvent>
@@ -42,6 +43,11 @@ Form::Form(TForm& form)
 Form::~Form()
 {
     delete window_.data();
+}
+
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form)
+{
+    return std::make_unique<Form>(form);
 }
 
 QWidget* windowOf(ws::FormPeer& peer)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vcl/WidgetSet.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace vcl::qt {
+
+// The Qt widget set: the toolkit's application object, message boxes and
+// message loop (Application.cpp); each control's file makes its native side.
+class WidgetSet final : public ws::WidgetSet {
+public:
+    explicit WidgetSet(char** argv);
+    ~WidgetSet() override;
+    WidgetSet(const WidgetSet&) = delete;
+    WidgetSet& operator=(const WidgetSet&) = delete;
+
+    std::unique_ptr<ws::FormPeer> createForm(TForm& form) override;
+    std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent) override;
+    std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent) override;
+    std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent) override;
+
+    void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
+        ws::FormPeer* owner) override;
+    void runLoop() override;
+    [[nodiscard]] int launchShowState() const override;
+
+private:
+    int argc_;
+    std::unique_ptr<QApplication> application_;
+};
+
+} // namespace vcl::qt
