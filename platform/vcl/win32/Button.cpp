@@ -1,8 +1,7 @@
-#include "Button.h"
-
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
+#include "WidgetSet.h"
 #include "vcl/Button.h"
 
 namespace vcl::win32 {
@@ -40,7 +39,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent)
+std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(TButton& button, ws::FormPeer& parent)
 {
     return std::make_unique<ButtonPeer>(button, windowOf(parent));
 }

@@ -1,8 +1,7 @@
-#include "Edit.h"
-
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
+#include "WidgetSet.h"
 #include "vcl/Edit.h"
 
 #include <vector>
@@ -53,7 +52,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent)
+std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(TEdit& edit, ws::FormPeer& parent)
 {
     return std::make_unique<EditPeer>(edit, windowOf(parent));
 }

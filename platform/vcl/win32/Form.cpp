@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "WidgetSet.h"
 #include "vcl/Application.h"
 #include "vcl/Form.h"
 
@@ -76,6 +77,11 @@ Form::~Form()
     DestroyWindow(window_);
     if (ownsBackground_)
         DeleteObject(background_);
+}
+
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form)
+{
+    return std::make_unique<Form>(form);
 }
 
 ::HWND windowOf(ws::FormPeer& peer)

@@ -1,7 +1,6 @@
-#include "Label.h"
-
 #include "Control.h"
 #include "Form.h"
+#include "WidgetSet.h"
 #include "vcl/Label.h"
 
 #include <vector>
@@ -135,7 +134,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent)
+std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(TLabel& label, ws::FormPeer& parent)
 {
     return std::make_unique<LabelPeer>(label, windowOf(parent));
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vcl/WidgetSet.h"
+
+namespace vcl::win32 {
+
+// The Win32 widget set: the system's message boxes and message loop
+// (Application.cpp); each control's file makes its native side.
+class WidgetSet final : public ws::WidgetSet {
+public:
+    WidgetSet();
+
+    std::unique_ptr<ws::FormPeer> createForm(TForm& form) override;
+    std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent) override;
+    std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent) override;
+    std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent) override;
+
+    void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
+        ws::FormPeer* owner) override;
+    void runLoop() override;
+    [[nodiscard]] int launchShowState() const override;
+};
+
+} // namespace vcl::win32
