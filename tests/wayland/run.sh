@@ -102,12 +102,14 @@ hosts=$here/../e2e/hosts
 source "$here/../support/program.sh"
 
 # An instrumented program is checked for leaks at its end, all but those of
-# Qt's Wayland plugin in ./lsan.supp. They are told apart by the functions
-# that allocated them, which only the slow unwinder finds: libwayland-client
-# keeps no frame pointers. (Nothing else is preloaded.)
+# Qt's Wayland plugin in ./lsan.supp and of the graphics drivers it starts.
+# They are told apart by the functions that allocated them, which only the
+# slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
+# else is preloaded.)
+cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
 # shellcheck disable=SC2119
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" start_program
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
 
 # The toplevels weston shows now, one "title<TAB>app id" a line.
 list_toplevels() {
@@ -284,7 +286,11 @@ pass "the window is still shown after the link is clicked"
 # As a user's click on the close button: the compositor asks the window to
 # close, and the program, its last window closed, ends normally.
 kill -USR2 "$weston"
-wait_for_exit || give_up "the program ends when weston closes its window"
+if ! wait_for_exit; then
+    describe_program
+    kill -0 "$weston" 2>/dev/null || echo "# weston has ended"
+    give_up "the program ends when weston closes its window"
+fi
 expect_eq "exit code after weston closes the window" 0 "$exit_status"
 
 if ((failures > 0)); then
