@@ -56,3 +56,17 @@ wait_for_exit() {
     done
     return 1
 }
+
+# What the program is doing, for a check that it never got past: each of
+# its threads' state and the kernel function it waits in, from /proc.
+describe_program() {
+    local task name state wchan
+    program_running || { echo "# the program has ended"; return 0; }
+    echo "# the program still runs; its threads (name, state, waiting in):"
+    for task in /proc/"$app"/task/*; do
+        name=$(cat "$task/comm" 2>/dev/null) || continue
+        state=$(awk '{ print $3 }' "$task/stat" 2>/dev/null)
+        wchan=$(cat "$task/wchan" 2>/dev/null)
+        echo "#   $name, $state, ${wchan:-?}"
+    done
+}
