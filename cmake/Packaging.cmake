@@ -1,3 +1,7 @@
+# Both packages take their dates from the last commit (PackageDate.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake)
+set(CPACK_QUORVELT_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+
 # The Windows package: a zip of the program and its licence, made with
 # `cpack` in the build tree: quorvelt-<version>-win32.zip from the 32-bit
 # build (CPack's system name for it), win64 from the 64-bit one.
