@@ -117,27 +117,43 @@ bool FakeWidgetSet::exists()
     return currentWidgetSet != nullptr;
 }
 
-std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(vcl::TForm& /*form*/)
+std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
+    vcl::TForm& /*form*/, const vcl::ws::FormState& state)
 {
-    return std::make_unique<FakeForm>(*this);
+    auto peer = std::make_unique<FakeForm>(*this);
+    peer->setCaption(state.caption);
+    peer->setColor(state.color);
+    peer->setBorder(state.sizeable, state.borderIcons);
+    peer->setPlacement(state.left, state.top, state.clientSize);
+    return peer;
 }
 
 std::unique_ptr<vcl::ws::EditPeer> FakeWidgetSet::createEdit(
-    vcl::TEdit& edit, vcl::ws::FormPeer& /*parent*/)
+    vcl::TEdit& edit, vcl::ws::FormPeer& /*parent*/, const vcl::ws::ControlState& state)
 {
-    return std::make_unique<FakeEdit>(*this, edit);
+    auto peer = std::make_unique<FakeEdit>(*this, edit);
+    peer->apply(state);
+    return peer;
 }
 
 std::unique_ptr<vcl::ws::ButtonPeer> FakeWidgetSet::createButton(
-    vcl::TButton& button, vcl::ws::FormPeer& /*parent*/)
+    vcl::TButton& button, vcl::ws::FormPeer& /*parent*/, const vcl::ws::ButtonState& state)
 {
-    return std::make_unique<FakeButton>(*this, button);
+    auto peer = std::make_unique<FakeButton>(*this, button);
+    peer->apply(state);
+    peer->setDefaultDrawn(state.defaultDrawn);
+    return peer;
 }
 
 std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(
-    vcl::TLabel& /*label*/, vcl::ws::FormPeer& /*parent*/)
+    vcl::TLabel& /*label*/, vcl::ws::FormPeer& /*parent*/, const vcl::ws::LabelState& state)
 {
-    return std::make_unique<FakeLabel>();
+    auto peer = std::make_unique<FakeLabel>();
+    peer->setAlignment(state.alignment);
+    peer->setTransparent(state.transparent);
+    peer->setCursor(state.cursor);
+    peer->apply(state);
+    return peer;
 }
 
 void FakeWidgetSet::showMessage(const std::string& caption, const std::string& text,

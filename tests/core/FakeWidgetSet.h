@@ -39,6 +39,16 @@ struct ControlRecord {
 
 template <typename Peer> class FakeControl : public Peer, public ControlRecord {
 public:
+    // Takes the state its control hands over as it is made, as the core
+    // would hand it over call by call.
+    void apply(const vcl::ws::ControlState& state)
+    {
+        this->setFont(state.font);
+        this->setText(state.text);
+        this->setBounds(state.bounds);
+        this->setVisible(state.visible);
+    }
+
     void setBounds(const vcl::TRect& to) override { bounds = to; }
     void setFont(const vcl::TFont& to) override { font = to; }
     void setText(const std::string& to) override
@@ -184,13 +194,14 @@ public:
     static FakeWidgetSet& current();
     [[nodiscard]] static bool exists();
 
-    std::unique_ptr<vcl::ws::FormPeer> createForm(vcl::TForm& form) override;
-    std::unique_ptr<vcl::ws::EditPeer> createEdit(
-        vcl::TEdit& edit, vcl::ws::FormPeer& parent) override;
-    std::unique_ptr<vcl::ws::ButtonPeer> createButton(
-        vcl::TButton& button, vcl::ws::FormPeer& parent) override;
-    std::unique_ptr<vcl::ws::LabelPeer> createLabel(
-        vcl::TLabel& label, vcl::ws::FormPeer& parent) override;
+    std::unique_ptr<vcl::ws::FormPeer> createForm(
+        vcl::TForm& form, const vcl::ws::FormState& state) override;
+    std::unique_ptr<vcl::ws::EditPeer> createEdit(vcl::TEdit& edit, vcl::ws::FormPeer& parent,
+        const vcl::ws::ControlState& state) override;
+    std::unique_ptr<vcl::ws::ButtonPeer> createButton(vcl::TButton& button,
+        vcl::ws::FormPeer& parent, const vcl::ws::ButtonState& state) override;
+    std::unique_ptr<vcl::ws::LabelPeer> createLabel(vcl::TLabel& label,
+        vcl::ws::FormPeer& parent, const vcl::ws::LabelState& state) override;
     // Records the box, then lets the test look at it while it is open.
     void showMessage(const std::string& caption, const std::string& text,
         vcl::ws::TMessageIcon icon, vcl::ws::FormPeer* owner) override;

@@ -33,9 +33,13 @@ public:
 
 } // namespace
 
-std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(TButton& button, ws::FormPeer& parent)
+std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(
+    TButton& button, ws::FormPeer& parent, const ws::ButtonState& state)
 {
-    return std::make_unique<ButtonPeer>(button, windowOf(parent));
+    auto peer = std::make_unique<ButtonPeer>(button, windowOf(parent));
+    peer->apply(state);
+    peer->setDefaultDrawn(state.defaultDrawn);
+    return peer;
 }
 
 } // namespace vcl::qt

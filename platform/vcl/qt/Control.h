@@ -43,6 +43,15 @@ public:
             widget_->hide();
     }
 
+    // Puts the widget in the state its control hands over as it is made.
+    void apply(const ws::ControlState& state)
+    {
+        setFont(state.font);
+        setText(state.text);
+        setBounds(state.bounds);
+        setVisible(state.visible);
+    }
+
     [[nodiscard]] Widget* widget() const { return widget_.data(); }
     [[nodiscard]] QWidget* nativeWidget() const override { return widget_.data(); }
 

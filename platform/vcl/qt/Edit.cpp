@@ -52,9 +52,12 @@ public:
 
 } // namespace
 
-std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(TEdit& edit, ws::FormPeer& parent)
+std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(
+    TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state)
 {
-    return std::make_unique<EditPeer>(edit, windowOf(parent));
+    auto peer = std::make_unique<EditPeer>(edit, windowOf(parent));
+    peer->apply(state);
+    return peer;
 }
 
 } // namespace vcl::qt

@@ -45,9 +45,14 @@ Form::~Form()
     delete window_.data();
 }
 
-std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form)
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form, const ws::FormState& state)
 {
-    return std::make_unique<Form>(form);
+    auto peer = std::make_unique<Form>(form);
+    peer->setCaption(state.caption);
+    peer->setColor(state.color);
+    peer->setBorder(state.sizeable, state.borderIcons);
+    peer->setPlacement(state.left, state.top, state.clientSize);
+    return peer;
 }
 
 QWidget* windowOf(ws::FormPeer& peer)

@@ -112,9 +112,15 @@ public:
 
 } // namespace
 
-std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(TLabel& label, ws::FormPeer& parent)
+std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(
+    TLabel& label, ws::FormPeer& parent, const ws::LabelState& state)
 {
-    return std::make_unique<LabelPeer>(label, windowOf(parent));
+    auto peer = std::make_unique<LabelPeer>(label, windowOf(parent));
+    peer->setAlignment(state.alignment);
+    peer->setTransparent(state.transparent);
+    peer->setCursor(state.cursor);
+    peer->apply(state);
+    return peer;
 }
 
 } // namespace vcl::qt

@@ -39,14 +39,10 @@ void TButton::setDefaultDrawn(bool drawn)
 
 void TButton::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
-    peer_ = widgetSet.createButton(*this, parent);
-    updatePeer();
-}
-
-void TButton::updatePeer()
-{
-    TWinControl::updatePeer();
-    peer_->setDefaultDrawn(defaultDrawn_);
+    ws::ButtonState state;
+    static_cast<ws::ControlState&>(state) = peerState();
+    state.defaultDrawn = defaultDrawn_;
+    peer_ = widgetSet.createButton(*this, parent, state);
 }
 
 bool TButton::setProperty(const std::string& property, const DescriptionValue& value)

@@ -2,6 +2,7 @@
 
 #include "Properties.h"
 #include "vcl/Form.h"
+#include "vcl/WidgetSet.h"
 
 #include <stdexcept>
 
@@ -57,13 +58,9 @@ bool TControl::assignText(const std::string& text)
     return true;
 }
 
-void TControl::updatePeer()
+ws::ControlState TControl::peerState() const
 {
-    ws::ControlPeer* native = peer();
-    native->setFont(font());
-    native->setText(text_);
-    native->setBounds(bounds_);
-    native->setVisible(visible_);
+    return { bounds_, text_, font(), visible_ };
 }
 
 bool TControl::setProperty(const std::string& property, const DescriptionValue& value)

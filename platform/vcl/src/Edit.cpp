@@ -51,8 +51,7 @@ void TEdit::focusReceived(TFocusCause cause)
 
 void TEdit::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
-    peer_ = widgetSet.createEdit(*this, parent);
-    updatePeer();
+    peer_ = widgetSet.createEdit(*this, parent, peerState());
 }
 
 bool TEdit::setProperty(const std::string& property, const DescriptionValue& value)

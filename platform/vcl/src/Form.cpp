@@ -71,10 +71,9 @@ void TForm::createWindow()
     if (Application == nullptr)
         throw std::logic_error("forms are shown by the application object");
     ws::WidgetSet& widgetSet = Application->widgetSet();
-    peer_ = widgetSet.createForm(*this);
-    peer_->setCaption(caption_);
-    peer_->setColor(color_);
-    peer_->setBorder(sizeable_, borderIcons_);
+    const TSize described { clientWidth_, clientHeight_ };
+    peer_ = widgetSet.createForm(
+        *this, { caption_, color_, sizeable_, borderIcons_, left_, top_, described });
     fitToDisplay();
     for (TControl* control : controls())
         control->createPeer(widgetSet, *peer_);
@@ -84,7 +83,9 @@ void TForm::createWindow()
             label->linkFocusControl();
     }
     dockControls();
-    peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
+    // Scaled to the display, the client area is no longer the described one.
+    if (TSize { clientWidth_, clientHeight_ } != described)
+        peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
     updateActiveButton();
 }
 

@@ -72,16 +72,12 @@ void TLabel::linkFocusControl()
 
 void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
-    peer_ = widgetSet.createLabel(*this, parent);
-    updatePeer();
-}
-
-void TLabel::updatePeer()
-{
-    peer_->setAlignment(alignment_);
-    peer_->setTransparent(transparent_);
-    peer_->setCursor(cursor_);
-    TControl::updatePeer();
+    ws::LabelState state;
+    static_cast<ws::ControlState&>(state) = peerState();
+    state.alignment = alignment_;
+    state.transparent = transparent_;
+    state.cursor = cursor_;
+    peer_ = widgetSet.createLabel(*this, parent, state);
     adjustBounds();
 }
 

@@ -11,15 +11,15 @@ namespace {
 // The system's push button: Space and a click press it natively.
 class ButtonPeer final : public WinControl<ws::ButtonPeer> {
 public:
-    ButtonPeer(TButton& button, HWND parent)
+    ButtonPeer(TButton& button, HWND parent, const ws::ButtonState& state)
         : button_(button)
     {
-        create("BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, button, parent);
+        create("BUTTON", WS_TABSTOP | buttonStyle(state.defaultDrawn), 0, state, parent);
     }
 
     void setDefaultDrawn(bool drawn) override
     {
-        SendMessageA(window(), BM_SETSTYLE, drawn ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        SendMessageA(window(), BM_SETSTYLE, buttonStyle(drawn), TRUE);
     }
 
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
@@ -34,14 +34,20 @@ public:
     }
 
 private:
+    static DWORD buttonStyle(bool defaultDrawn)
+    {
+        return defaultDrawn ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    }
+
     TButton& button_;
 };
 
 } // namespace
 
-std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(TButton& button, ws::FormPeer& parent)
+std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(
+    TButton& button, ws::FormPeer& parent, const ws::ButtonState& state)
 {
-    return std::make_unique<ButtonPeer>(button, windowOf(parent));
+    return std::make_unique<ButtonPeer>(button, windowOf(parent), state);
 }
 
 } // namespace vcl::win32

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the native side of every control does alike: a child window of the
-// form's, with its own font; bounds, text and visibility go straight to it.
+// form's, with its own font; bounds, text and visibility go straight to it,
+// every time they are handed over, and are read back from it.
 
 #include "Native.h"
 #include "vcl/Control.h"
@@ -20,14 +21,8 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    // The calls below change the native control only where the value is new:
-    // it is made with the control's state, which the framework then hands
-    // over again.
     void setBounds(const TRect& bounds) override
     {
-        if (bounds == bounds_)
-            return;
-        bounds_ = bounds;
         MoveWindow(window_, bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
     }
     void setFont(const TFont& font) override
@@ -39,40 +34,28 @@ public:
         SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()),
             IsWindowVisible(window_));
     }
-    void setText(const std::string& text) override
-    {
-        if (text == text_)
-            return;
-        text_ = text;
-        SetWindowTextA(window_, text.c_str());
-    }
-    void setVisible(bool visible) override
-    {
-        if (visible == IsWindowVisible(window_))
-            return;
-        ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
-    }
+    void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
+    void setVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
 
     [[nodiscard]] HWND window() const { return window_; }
+    // The text the native control holds now.
+    [[nodiscard]] std::string text() const { return windowText(window_); }
 
 protected:
-    // Makes the native control with the framework control's text, bounds and
-    // visibility.
-    void create(const char* className, DWORD style, DWORD extendedStyle, const TControl& control,
-        HWND parent)
+    // Makes the native control in the state the framework hands over: one
+    // call that creates it with its text, bounds and visibility, and its font.
+    void create(const char* className, DWORD style, DWORD extendedStyle,
+        const ws::ControlState& state, HWND parent)
     {
-        text_ = control.caption();
-        bounds_ = control.bounds();
-        window_ = createControl(className, text_.c_str(),
-            style | (control.visible() ? WS_VISIBLE : 0U), extendedStyle, bounds_, parent, *this);
+        window_ = createControl(className, state.text.c_str(),
+            style | (state.visible ? WS_VISIBLE : 0U), extendedStyle, state.bounds, parent, *this);
+        setFont(state.font);
     }
     [[nodiscard]] HFONT font() const { return font_.get(); }
     [[nodiscard]] TColor textColor() const { return textColor_; }
 
 private:
     HWND window_ = nullptr;
-    std::string text_;
-    TRect bounds_;
     SharedFont font_;
     TColor textColor_ = clWindowText;
 };

@@ -4,21 +4,30 @@
 #include "WidgetSet.h"
 #include "vcl/Edit.h"
 
-#include <vector>
-
 namespace vcl::win32 {
 
 namespace {
 
-// The system's edit control, with its own caret keys and context menu.
+// The system's edit control, with its own caret keys and context menu. Its
+// text changes go to the framework, but for those the framework makes.
 class EditPeer final : public WinControl<ws::EditPeer> {
 public:
-    EditPeer(TEdit& edit, HWND parent)
+    EditPeer(TEdit& edit, HWND parent, const ws::ControlState& state)
         : edit_(edit)
     {
-        create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, edit, parent);
+        create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, state, parent);
         // No limit on the length of the text.
         SendMessageA(window(), EM_SETLIMITTEXT, 0, 0);
+    }
+
+    // Always reaches the control, whatever it held: the user may have edited
+    // it since the framework last set it. The change this makes is the
+    // framework's own, and is not reported back.
+    void setText(const std::string& text) override
+    {
+        inhibitChanged_ = true;
+        WinControl::setText(text);
+        inhibitChanged_ = false;
     }
 
     void selectAll() override { SendMessageA(window(), EM_SETSEL, 0, -1); }
@@ -30,11 +39,8 @@ public:
 
     void notified(WORD code) override
     {
-        if (code != EN_CHANGE)
-            return;
-        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window())) + 1);
-        const int length = GetWindowTextA(window(), text.data(), static_cast<int>(text.size()));
-        edit_.textChangedNatively(std::string(text.data(), static_cast<std::size_t>(length)));
+        if (code == EN_CHANGE && !inhibitChanged_)
+            edit_.textChangedNatively(text());
     }
 
     HBRUSH colors(HDC dc) override
@@ -48,13 +54,15 @@ public:
 
 private:
     TEdit& edit_;
+    bool inhibitChanged_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(TEdit& edit, ws::FormPeer& parent)
+std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(
+    TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state)
 {
-    return std::make_unique<EditPeer>(edit, windowOf(parent));
+    return std::make_unique<EditPeer>(edit, windowOf(parent), state);
 }
 
 } // namespace vcl::win32

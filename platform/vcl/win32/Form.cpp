@@ -55,20 +55,19 @@ SIZE outerSize(DWORD style, TSize clientSize)
 
 } // namespace
 
-// Made with the form's described caption, border and placement, which the
-// framework then hands over again: only what differs changes the window.
-Form::Form(TForm& form)
+// Made in the state the framework hands over, caption, border and placement
+// in the one call that creates the window.
+Form::Form(TForm& form, const ws::FormState& state)
     : form_(form)
 {
     registerFormClass(&Form::procedure);
-    const DWORD style = windowStyle(form.sizeable(), form.borderIcons());
-    const SIZE outer = outerSize(style, { form.clientWidth(), form.clientHeight() });
-    window_ = CreateWindowExA(0, kFormClass, form.caption().c_str(), style, form.left(),
-        form.top(), outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+    const DWORD style = windowStyle(state.sizeable, state.borderIcons);
+    const SIZE outer = outerSize(style, state.clientSize);
+    window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
+        outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
     if (window_ == nullptr)
         throw std::runtime_error("cannot create a form's window");
-    caption_ = form.caption();
-    setColor(form.color());
+    setColor(state.color);
 }
 
 Form::~Form()
@@ -79,9 +78,9 @@ Form::~Form()
         DeleteObject(background_);
 }
 
-std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form)
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form, const ws::FormState& state)
 {
-    return std::make_unique<Form>(form);
+    return std::make_unique<Form>(form, state);
 }
 
 ::HWND windowOf(ws::FormPeer& peer)
@@ -96,17 +95,11 @@ Form* formOf(::HWND window)
 
 void Form::setCaption(const std::string& caption)
 {
-    if (caption == caption_)
-        return;
-    caption_ = caption;
     SetWindowTextA(window_, caption.c_str());
 }
 
 void Form::setColor(TColor color)
 {
-    if (background_ != nullptr && color == color_)
-        return;
-    color_ = color;
     if (ownsBackground_)
         DeleteObject(background_);
     backgroundColor_ = toColorRef(color);
@@ -120,8 +113,6 @@ void Form::setColor(TColor color)
 void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 {
     const DWORD style = windowStyle(sizeable, icons);
-    if (style == static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)))
-        return;
     SetWindowLongPtrA(window_, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
         SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -132,11 +123,6 @@ void Form::setPlacement(int left, int top, TSize clientSize)
 {
     const SIZE outer
         = outerSize(static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), clientSize);
-    RECT now {};
-    GetWindowRect(window_, &now);
-    if (now.left == left && now.top == top && now.right - now.left == outer.cx
-        && now.bottom - now.top == outer.cy)
-        return;
     SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

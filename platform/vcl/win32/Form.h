@@ -13,7 +13,7 @@ namespace vcl::win32 {
 // focus kept across deactivation.
 class Form final : public ws::FormPeer {
 public:
-    explicit Form(TForm& form);
+    Form(TForm& form, const ws::FormState& state);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -40,8 +40,6 @@ private:
 
     TForm& form_;
     ::HWND window_ = nullptr;
-    std::string caption_;
-    TColor color_ = clBtnFace;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;
     bool ownsBackground_ = false;

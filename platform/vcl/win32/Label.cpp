@@ -3,8 +3,6 @@
 #include "WidgetSet.h"
 #include "vcl/Label.h"
 
-#include <vector>
-
 namespace vcl::win32 {
 
 namespace {
@@ -26,22 +24,21 @@ DWORD alignmentStyle(TAlignment alignment)
 // its text as it stands (SS_NOPREFIX).
 class LabelPeer final : public Control<ws::LabelPeer> {
 public:
-    LabelPeer(TLabel& label, HWND parent)
+    LabelPeer(TLabel& label, HWND parent, const ws::LabelState& state)
         : label_(label)
         , parent_(parent)
+        , transparent_(state.transparent)
+        , cursor_(state.cursor)
     {
-        create("STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(label.alignment()), 0, label,
+        create("STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(state.alignment), 0, state,
             parent);
     }
 
     void setAlignment(TAlignment alignment) override
     {
         const LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE);
-        const LONG_PTR aligned = (style & ~LONG_PTR { SS_TYPEMASK })
-            | static_cast<LONG_PTR>(alignmentStyle(alignment));
-        if (aligned == style)
-            return;
-        SetWindowLongPtrA(window(), GWL_STYLE, aligned);
+        SetWindowLongPtrA(window(), GWL_STYLE,
+            (style & ~LONG_PTR { SS_TYPEMASK }) | static_cast<LONG_PTR>(alignmentStyle(alignment)));
         InvalidateRect(window(), nullptr, TRUE);
     }
 
@@ -59,12 +56,11 @@ public:
 
     [[nodiscard]] TSize textExtent() const override
     {
-        std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(window())) + 1);
-        GetWindowTextA(window(), text.data(), static_cast<int>(text.size()));
+        const std::string shown = text();
         HDC dc = GetDC(window());
         HGDIOBJ previous = SelectObject(dc, font());
         RECT bounds {};
-        DrawTextA(dc, text.data(), -1, &bounds, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        DrawTextA(dc, shown.c_str(), -1, &bounds, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
         SelectObject(dc, previous);
         ReleaseDC(window(), dc);
         return { bounds.right - bounds.left, bounds.bottom - bounds.top };
@@ -134,9 +130,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(TLabel& label, ws::FormPeer& parent)
+std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(
+    TLabel& label, ws::FormPeer& parent, const ws::LabelState& state)
 {
-    return std::make_unique<LabelPeer>(label, windowOf(parent));
+    return std::make_unique<LabelPeer>(label, windowOf(parent), state);
 }
 
 } // namespace vcl::win32

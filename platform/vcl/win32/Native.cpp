@@ -58,6 +58,14 @@ Subclassed* subclassedOf(HWND window)
     return reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+std::string windowText(HWND window)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 SharedFont sharedFont(const TFont& font)
 {
     using Key = std::tuple<std::string, int, bool, int>;

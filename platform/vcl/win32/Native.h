@@ -59,6 +59,8 @@ HWND createControl(const char* className, const char* text, DWORD style, DWORD e
 void releaseControl(HWND window, const Subclassed& owner);
 // The control a child window belongs to, or nullptr.
 Subclassed* subclassedOf(HWND window);
+// The text a window holds: a control's text, a window's caption.
+std::string windowText(HWND window);
 
 // The system's font for a framework font, shared by every control that shows
 // it: made once for each name, height, weight and character set while any

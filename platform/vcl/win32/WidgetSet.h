@@ -10,10 +10,13 @@ class WidgetSet final : public ws::WidgetSet {
 public:
     WidgetSet();
 
-    std::unique_ptr<ws::FormPeer> createForm(TForm& form) override;
-    std::unique_ptr<ws::EditPeer> createEdit(TEdit& edit, ws::FormPeer& parent) override;
-    std::unique_ptr<ws::ButtonPeer> createButton(TButton& button, ws::FormPeer& parent) override;
-    std::unique_ptr<ws::LabelPeer> createLabel(TLabel& label, ws::FormPeer& parent) override;
+    std::unique_ptr<ws::FormPeer> createForm(TForm& form, const ws::FormState& state) override;
+    std::unique_ptr<ws::EditPeer> createEdit(
+        TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state) override;
+    std::unique_ptr<ws::ButtonPeer> createButton(
+        TButton& button, ws::FormPeer& parent, const ws::ButtonState& state) override;
+    std::unique_ptr<ws::LabelPeer> createLabel(
+        TLabel& label, ws::FormPeer& parent, const ws::LabelState& state) override;
 
     void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
         ws::FormPeer* owner) override;

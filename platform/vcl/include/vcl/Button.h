@@ -38,7 +38,6 @@ public:
 
 protected:
     [[nodiscard]] ws::WinControlPeer* winPeer() const override { return peer_.get(); }
-    void updatePeer() override;
 
 private:
     void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;

@@ -8,6 +8,7 @@ namespace vcl {
 class TForm;
 
 namespace ws {
+struct ControlState;
 class ControlPeer;
 class FormPeer;
 class WidgetSet;
@@ -47,8 +48,8 @@ protected:
     bool assignText(const std::string& text);
     // Keeps a text that the native control already shows.
     void keepText(std::string text) { text_ = std::move(text); }
-    // Hands the control's whole state to its newly made native control.
-    virtual void updatePeer();
+    // The control's whole state, for its native side to be made with.
+    [[nodiscard]] ws::ControlState peerState() const;
     // The text or the font changed.
     virtual void appearanceChanged() { }
 

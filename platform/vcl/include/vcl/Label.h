@@ -43,7 +43,6 @@ public:
     void doubleClicked(TMouseButton button);
 
 protected:
-    void updatePeer() override;
     void appearanceChanged() override;
 
 private:

@@ -22,6 +22,27 @@ class TLabel;
 
 namespace ws {
 
+// A control's whole state, handed to its native side as it is made, so that
+// it can be made in that state. Afterwards the core hands over only what
+// changes; the native side keeps no copy of it.
+struct ControlState {
+    TRect bounds;
+    std::string text;
+    TFont font;
+    bool visible = true;
+};
+
+struct ButtonState : ControlState {
+    // Drawn as the button Enter presses.
+    bool defaultDrawn = false;
+};
+
+struct LabelState : ControlState {
+    TAlignment alignment = TAlignment::taLeftJustify;
+    bool transparent = false;
+    TCursor cursor = TCursor::crDefault;
+};
+
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
@@ -66,6 +87,18 @@ struct TBorderIcons {
     bool maximize = true;
 };
 
+// A form's state as its window is made: the outer top-left corner at left,
+// top around a client area of clientSize.
+struct FormState {
+    std::string caption;
+    TColor color = 0;
+    bool sizeable = true;
+    TBorderIcons borderIcons;
+    int left = 0;
+    int top = 0;
+    TSize clientSize;
+};
+
 class FormPeer {
 public:
     virtual ~FormPeer() = default;
@@ -93,10 +126,18 @@ class WidgetSet {
 public:
     virtual ~WidgetSet() = default;
 
-    virtual std::unique_ptr<FormPeer> createForm(TForm& form) = 0;
-    virtual std::unique_ptr<EditPeer> createEdit(TEdit& edit, FormPeer& parent) = 0;
-    virtual std::unique_ptr<ButtonPeer> createButton(TButton& button, FormPeer& parent) = 0;
-    virtual std::unique_ptr<LabelPeer> createLabel(TLabel& label, FormPeer& parent) = 0;
+    // Each makes a native side in the state given; the control or form
+    // given is the one its native input goes to.
+    virtual std::unique_ptr<FormPeer> createForm(TForm& form, const FormState& state) = 0;
+    virtual std::unique_ptr<EditPeer> createEdit(
+        TEdit& edit, FormPeer& parent, const ControlState& state)
+        = 0;
+    virtual std::unique_ptr<ButtonPeer> createButton(
+        TButton& button, FormPeer& parent, const ButtonState& state)
+        = 0;
+    virtual std::unique_ptr<LabelPeer> createLabel(
+        TLabel& label, FormPeer& parent, const LabelState& state)
+        = 0;
 
     // A modal message box with one OK button; returns when it is closed.
     // Owned by owner's window where there is one.
