@@ -1,0 +1,60 @@
+// A small form for the Win32 widget set's tests: two edits, each with a
+// button, in tab order, and a link docked along the bottom. Each edit's
+// change makes its own button the default, as the lookup window's do.
+object formPeers: TformPeers
+  Left = 40
+  Top = 30
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Caption = 'Peers'
+  ClientHeight = 120
+  ClientWidth = 240
+  object txtA: TEdit
+    Left = 8
+    Top = 8
+    Width = 120
+    Height = 21
+    TabOrder = 0
+    Text = 'first'
+    OnChange = AChange
+  end
+  object bA: TButton
+    Left = 136
+    Top = 8
+    Width = 96
+    Height = 25
+    Caption = 'A'
+    TabOrder = 1
+    OnClick = AClick
+  end
+  object txtB: TEdit
+    Left = 8
+    Top = 48
+    Width = 120
+    Height = 21
+    TabOrder = 2
+    Text = 'second'
+    OnChange = BChange
+  end
+  object bB: TButton
+    Left = 136
+    Top = 48
+    Width = 96
+    Height = 25
+    Caption = 'B'
+    TabOrder = 3
+    OnClick = BClick
+  end
+  object lLink: TLabel
+    Left = 0
+    Top = 100
+    Width = 240
+    Height = 20
+    Cursor = crHandPoint
+    Align = alBottom
+    Alignment = taCenter
+    AutoSize = False
+    Caption = 'link'
+    OnClick = LinkClick
+  end
+end
