@@ -79,6 +79,25 @@ lookup_window() {
     copy_field "${name_field[@]}"
     expect_clipboard "reverse lookup of 127.0.0.1" loopback.quorvelt.test "the name field"
 
+    # The answer edited by hand, typed and then pasted over: the same lookup
+    # again writes the answer over the edit, the same text as it wrote
+    # before. (xclip serves the pasted text until the next copy takes the
+    # clipboard from it, and then ends.)
+    replace_field "${name_field[@]}" typed.by.hand
+    click "${name_button[@]}"
+    copy_field "${name_field[@]}"
+    expect_clipboard "the same lookup after a typed edit writes the answer again" \
+        loopback.quorvelt.test "the name field"
+    printf %s pasted.by.hand | xclip -selection clipboard
+    click "${name_field[@]}"
+    xdotool key Home shift+End ctrl+v
+    copy_field "${name_field[@]}"
+    expect_clipboard "the pasted text is in the name field" pasted.by.hand "the name field"
+    click "${name_button[@]}"
+    copy_field "${name_field[@]}"
+    expect_clipboard "the same lookup after a pasted edit writes the answer again" \
+        loopback.quorvelt.test "the name field"
+
     # An address nothing names empties the name field.
     replace_field "${ip_field[@]}" 10.99.0.1
     click "${name_button[@]}"
