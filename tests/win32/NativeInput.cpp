@@ -9,7 +9,8 @@ namespace {
 
 LPARAM point(int x, int y)
 {
-    return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
+    return MAKELPARAM(
+        static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y)));
 }
 
 void putOnClipboard(const std::string& text)
@@ -64,7 +65,8 @@ std::pair<int, int> selection(HWND edit)
 {
     DWORD first = 0;
     DWORD last = 0;
-    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
+    SendMessageA(
+        edit, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
     return { static_cast<int>(first), static_cast<int>(last) };
 }
 

@@ -63,8 +63,8 @@ TEST_P(FocusMoves, NativeAndFrameworkFocusAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Focus, FocusMoves,
-    ::testing::Values(FocusCase { "FirstActivationFocusesTheFirstEdit", [](TformPeers&) {}, &txtA,
-                          true },
+    ::testing::Values(
+        FocusCase { "FirstActivationFocusesTheFirstEdit", [](TformPeers&) {}, &txtA, true },
         FocusCase { "TabToItsButton", [](TformPeers&) { tabs(1); }, &bA, false },
         FocusCase { "TwoTabsSelectTheNextEdit", [](TformPeers&) { tabs(2); }, &txtB, true },
         FocusCase { "FourTabsComeRoundSelected",
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Win32Focus, FocusMoves,
         FocusCase { "ShiftTabWrapsBackward", [](TformPeers&) { tabs(1, true); }, &bB, false },
         FocusCase { "MousePressPlacesTheCaret",
             [](TformPeers& form) { click(windowOf(*form.txtB)); }, &txtB, false },
-        FocusCase { "MousePressOnAButton", [](TformPeers& form) { click(windowOf(*form.bB)); },
-            &bB, false },
-        FocusCase { "ProgramFocusSelects", [](TformPeers& form) { form.txtB->setFocus(); },
-            &txtB, true },
+        FocusCase { "MousePressOnAButton", [](TformPeers& form) { click(windowOf(*form.bB)); }, &bB,
+            false },
+        FocusCase {
+            "ProgramFocusSelects", [](TformPeers& form) { form.txtB->setFocus(); }, &txtB, true },
         FocusCase { "ArrowsOnAButtonMoveOn",
             [](TformPeers& form) {
                 click(windowOf(*form.bA));
@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Win32Default, DefaultButton,
                 pasteOver(windowOf(*form.txtB), "y");
             },
             &bB },
-        DefaultCase { "TextSetByTheProgram", [](TformPeers& form) { form.txtB->setText("z"); },
-            &bB },
+        DefaultCase {
+            "TextSetByTheProgram", [](TformPeers& form) { form.txtB->setText("z"); }, &bB },
         DefaultCase { "FocusedButtonOverTheDefault",
             [](TformPeers& form) {
                 typeOver(windowOf(*form.txtA), "x");
