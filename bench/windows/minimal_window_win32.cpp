@@ -2,13 +2,16 @@
 // in code, with the lookup window's eight controls (two edits, two buttons,
 // three labels and the link) at their places, with their texts and their
 // fonts, and a message loop; nothing more: no icon, no colours, no handlers,
-// no socket component.
+// no socket component. It starts Windows Sockets 1.1 before its window and
+// releases them after its loop, as the program must: the same work, so that
+// the comparison shows what the program adds to it.
 //
 // The window has the lookup window's fixed frame (caption, system menu and
 // minimize box, no sizing border) around a client area of 357 x 195, its
 // outer corner at 251, 195. Fonts are asked for by name and character height
 // in pixels (a negative height), as the stored description gives them.
 
+#include <winsock.h>
 #include <windows.h>
 
 namespace {
@@ -79,6 +82,10 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
+    WSADATA sockets {};
+    if (WSAStartup(MAKEWORD(1, 1), &sockets) != 0)
+        return 1;
+
     WNDCLASSEXA windowClass {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProcedure;
@@ -122,5 +129,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     }
     for (HFONT font : fonts)
         DeleteObject(font);
+    if (WSACleanup() != 0)
+        return 1;
     return static_cast<int>(message.wParam);
 }
