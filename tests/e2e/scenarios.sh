@@ -364,36 +364,43 @@ failed_start_up() {
 # Under a session manager the program asks never to be restarted: it keeps
 # nothing between runs, so there is nothing to bring back at the next login.
 # The test's session manager asks each client to save itself as soon as it
-# registers, and writes down the properties the client then sets.
+# registers, and writes down the properties the client then sets. It is run
+# twice, each time with a new program: asking for a checkpoint, which reaches
+# the program as a request to save its state, and asking for the save of a
+# logout that keeps no session, which reaches it as a request to commit its
+# data. A session manager may ask either way first, so each must be answered.
 session_management() {
-    local manager=$1 address=$work/session-address properties=$work/session-properties tries
+    local manager=$1 save address properties tries
 
-    "$manager" "$address" "$properties" >"$work/session-manager.log" 2>&1 &
-    started+=($!)
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
-        [[ -s $address ]] && break
-        kill -0 "${started[-1]}" 2>/dev/null || break
-        sleep 0.1
+    for save in checkpoint logout; do
+        address=$work/session-address-$save properties=$work/session-properties-$save
+        "$manager" "$address" "$properties" "$save" >"$work/session-manager-$save.log" 2>&1 &
+        started+=($!)
+        for ((tries = 0; tries < long_wait * 10; tries++)); do
+            [[ -s $address ]] && break
+            kill -0 "${started[-1]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [[ ! -s $address ]]; then
+            sed 's/^/#   /' "$work/session-manager-$save.log"
+            give_up "the session manager writes its address"
+        fi
+
+        # Told to the program alone: run.sh keeps SESSION_MANAGER from the rest.
+        SESSION_MANAGER=$(<"$address") show_lookup_window
+
+        for ((tries = 0; tries < long_wait * 10; tries++)); do
+            [[ -s $properties ]] && break
+            program_running || break
+            sleep 0.1
+        done
+        [[ -s $properties ]] || give_up "the program saves itself when asked for a $save save"
+        pass "the program saves itself when asked for a $save save"
+        expect_eq "restart style hint given on a $save save (3: never)" 3 \
+            "$(awk '$1 == "RestartStyleHint" { print $2 }' "$properties")"
+
+        close_with_alt_f4
     done
-    if [[ ! -s $address ]]; then
-        sed 's/^/#   /' "$work/session-manager.log"
-        give_up "the session manager writes its address"
-    fi
-
-    # Told to the program alone: run.sh keeps SESSION_MANAGER from the rest.
-    SESSION_MANAGER=$(<"$address") show_lookup_window
-
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
-        [[ -s $properties ]] && break
-        program_running || break
-        sleep 0.1
-    done
-    [[ -s $properties ]] || give_up "the program saves itself when the session manager asks"
-    pass "the program saves itself when the session manager asks"
-    expect_eq "restart style hint given to the session manager (3: never)" 3 \
-        "$(awk '$1 == "RestartStyleHint" { print $2 }' "$properties")"
-
-    close_with_alt_f4
 }
 
 # Where the controls of the lookup window lie, from the window's children in

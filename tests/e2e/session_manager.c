@@ -1,15 +1,21 @@
 /* A session manager for the end-to-end test: just enough of one to see what
  * the program tells a session manager about itself.
  *
- * Usage: session_manager ADDRESS_FILE PROPERTIES_FILE
+ * Usage: session_manager ADDRESS_FILE PROPERTIES_FILE checkpoint|logout
  *
  * It listens on the local transports only and accepts any client without
  * authentication, then writes the value for SESSION_MANAGER, and a newline,
- * to ADDRESS_FILE. Each client it registers is asked at once to save itself
- * (a checkpoint: local state, no shutdown, no interaction, not fast). When
- * the client reports the save done, the properties it has set are written to
- * PROPERTIES_FILE, one a line: the name, then its value, a number for a
- * CARD8 (RestartStyleHint 3) and the text of each value for the others
+ * to ADDRESS_FILE. Each client it registers is asked at once to save itself,
+ * with no interaction and not fast, in one of two ways, which reach a Qt
+ * program by different signals:
+ *   checkpoint  local state, no shutdown (Qt emits saveStateRequest alone);
+ *   logout      global data, shutdown: a logout that keeps no session, which
+ *               asks the client to commit its data and nothing else (Qt emits
+ *               commitDataRequest alone). Once the client has saved, the
+ *               logout is called off, so the client goes on running.
+ * When the client reports the save done, the properties it has set are
+ * written to PROPERTIES_FILE, one a line: the name, then its value, a number
+ * for a CARD8 (RestartStyleHint 3) and the text of each value for the others
  * (Program /usr/bin/quorvelt). Both files appear whole, by rename. Clients
  * may come and go; it runs until SIGTERM or SIGINT. */
 
@@ -37,6 +43,7 @@ struct client {
 
 static struct client clients[max_clients];
 static const char *properties_file;
+static Bool logout;
 static volatile sig_atomic_t stopping;
 
 static void stop(int signal_number)
@@ -142,7 +149,8 @@ static Status register_client(SmsConn sms, SmPointer data, char *previous_id)
     registered = SmsRegisterClientReply(sms, id);
     free(id);
     if (registered)
-        SmsSaveYourself(sms, SmSaveLocal, False, SmInteractStyleNone, False);
+        SmsSaveYourself(sms, logout ? SmSaveGlobal : SmSaveLocal, logout, SmInteractStyleNone,
+            False);
     return registered;
 }
 
@@ -188,7 +196,10 @@ static void save_yourself_done(SmsConn sms, SmPointer data, Bool success)
         fprintf(stderr, "session_manager: the client reports its save failed\n");
     if (replace_file(properties_file, write_properties, client) != 0)
         perror(properties_file);
-    SmsSaveComplete(sms);
+    if (logout)
+        SmsShutdownCancelled(sms);
+    else
+        SmsSaveComplete(sms);
 }
 
 /* The connection is shut down once IceProcessMessages has returned. */
@@ -363,11 +374,12 @@ int main(int argc, char **argv)
     sigset_t blocked, unblocked;
     struct sigaction action;
 
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s ADDRESS_FILE PROPERTIES_FILE\n", argv[0]);
+    if (argc != 4 || (strcmp(argv[3], "checkpoint") != 0 && strcmp(argv[3], "logout") != 0)) {
+        fprintf(stderr, "usage: %s ADDRESS_FILE PROPERTIES_FILE checkpoint|logout\n", argv[0]);
         return 2;
     }
     properties_file = argv[2];
+    logout = strcmp(argv[3], "logout") == 0;
 
     /* SIGTERM and SIGINT are let in only while waiting in ppoll, so that one
      * cannot slip in between the check of stopping and the wait. */
