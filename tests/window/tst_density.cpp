@@ -1,13 +1,54 @@
 // The lookup window on a display of 120 pixels per inch, with the toolkit's
 // own scaling off: the form scales its font, then every control, font and
 // its client area by the measured text height / 13. Its position stays.
+//
+// The text height the window should have measured is worked out here from
+// the stand-in font's own file, not by asking the toolkit to measure the
+// window font as the form does: a form that measured the wrong thing, or in
+// the wrong font, would otherwise agree with its test.
 
 #include "Fonts.h"
 #include "LookupWindowTest.h"
 #include "vcl/Density.h"
 
-#include <QFontMetrics>
+#include <QRawFont>
 #include <QScreen>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+// A big-endian 16-bit field of a font table, as TrueType stores it.
+int tableField(const QByteArray& table, qsizetype offset, bool isSigned)
+{
+    if (table.size() < offset + 2)
+        qFatal("font table too short for a field at %lld", static_cast<long long>(offset));
+    const auto raw = qFromBigEndian<quint16>(table.constData() + offset);
+    return isSigned ? static_cast<qint16>(raw) : raw;
+}
+
+// The height of a line of text in a font at a pixel size: its ascender
+// above the baseline and its descender below it, as its horizontal header
+// ("hhea") gives them in units of its em square ("head"), each taken to
+// whole pixels on its own side of the baseline.
+int lineHeightFromFontFile(const QString& family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (raw.familyName() != family)
+        qFatal("the font file read is %s's, not %s's", qPrintable(raw.familyName()),
+            qPrintable(family));
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray hhea = raw.fontTable("hhea");
+    const double unitsPerEm = tableField(head, 18, false);
+    const double ascender = tableField(hhea, 4, true);
+    const double descender = -tableField(hhea, 6, true);
+    return static_cast<int>(
+        std::lround(ascender * pixels / unitsPerEm) + std::lround(descender * pixels / unitsPerEm));
+}
+
+} // namespace
 
 class DensityTest : public windowtest::LookupWindowTest {
     Q_OBJECT
@@ -15,9 +56,10 @@ class DensityTest : public windowtest::LookupWindowTest {
 private:
     int textHeight = 0;
 
+    // A design value times the text height / 13, to the nearest pixel.
     [[nodiscard]] int scaled(int design) const
     {
-        return vcl::scaleToTextHeight(design, textHeight);
+        return static_cast<int>(std::lround(design * double(textHeight) / vcl::kDesignTextHeight));
     }
 
 private slots:
@@ -25,9 +67,9 @@ private slots:
     {
         QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 120);
         QVERIFY(showWindow());
-        // The height of "0" in the window font as the toolkit draws it.
-        textHeight
-            = QFontMetrics(vcl::qt::toQFont(form->font())).size(0, QStringLiteral("0")).height();
+        // The window font, 8 points of "MS Sans Serif" at this density, is
+        // 14 pixels of its stand-in, Liberation Sans.
+        textHeight = lineHeightFromFontFile(QStringLiteral("Liberation Sans"), 14);
     }
     void cleanup() { QVERIFY(closeWindow()); }
 
