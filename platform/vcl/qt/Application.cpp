@@ -3,6 +3,7 @@
 
 #include "WidgetSet.h"
 
+#include "Accessibility.h"
 #include "Form.h"
 #include "Text.h"
 #include "vcl/Application.h"
@@ -95,6 +96,7 @@ public:
         connect(this, &QGuiApplication::saveStateRequest, this, neverRestart,
             Qt::DirectConnection);
         loadToolkitTranslations();
+        installAccessibility();
     }
 
     bool notify(QObject* receiver, QEvent* event) override
