@@ -8,6 +8,9 @@
 
 namespace vcl {
 
+// Null where the executable links no table.
+[[gnu::weak]] extern const StoredResource* const kStoredResources;
+
 std::string_view storedDescription(std::string_view className)
 {
     const std::string name = storedDescriptionName(className);

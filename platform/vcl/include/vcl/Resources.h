@@ -13,8 +13,9 @@ struct StoredResource {
 };
 
 // The executable's stored resources, ended by an entry without a name;
-// absent when the program links none.
-[[gnu::weak]] extern const StoredResource* const kStoredResources;
+// absent when the program links none. Only its reader declares it weak: a
+// weak definition is one that the Windows linker cannot link to.
+extern const StoredResource* const kStoredResources;
 
 // The executable's icon as XPM data, where the program links one in: the icon
 // of the application and so of every window it shows.
