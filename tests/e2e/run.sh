@@ -17,7 +17,10 @@
 #        run.sh keyboard-and-link  QUORVELT OUTPUT_DIR
 #        run.sh failed-start-up    QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
 #        (for the Windows program FAIL_RESOLVER_INIT is a wsock32.dll whose
-#        WSAStartup fails; the scenarios below are not for it)
+#        WSAStartup fails)
+#        run.sh --wine ... failed-shutdown QUORVELT OUTPUT_DIR FAIL_CLEANUP
+#        (FAIL_CLEANUP: a wsock32.dll whose WSACleanup fails; for the
+#        Windows program alone, which the scenarios below are not for)
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
 #        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
@@ -43,12 +46,15 @@ output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
-    lookup-window | keyboard-and-link | failed-start-up) ;;
+    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
         exit 2
         ;;
     esac
+elif [[ $scenario == failed-shutdown ]]; then
+    echo "$0: '$scenario' is no scenario for the Linux program (scenarios.sh says why)" >&2
+    exit 2
 fi
 
 # Every wait is bounded, and generous for an instrumented program on a slow
@@ -326,6 +332,7 @@ case $scenario in
 lookup-window) lookup_window ;;
 keyboard-and-link) keyboard_and_link ;;
 failed-start-up) failed_start_up "$4" ;;
+failed-shutdown) failed_shutdown "$4" ;;
 failing-handler) failing_handler "$4" ;;
 session-management) session_management "$4" ;;
 density) density "$4" "$5" ;;

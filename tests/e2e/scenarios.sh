@@ -358,6 +358,55 @@ failed_start_up() {
     fi
 }
 
+# Not for the Linux program: its stand-in for Windows Sockets has nothing to
+# release, and its clean-up cannot fail. The Windows program gets a
+# wsock32.dll whose WSAStartup succeeds and whose WSACleanup fails, beside a
+# copy of it, as for the failed start-up.
+#
+# The sockets cannot be released at shutdown: the window closes as always,
+# and once it is destroyed the same fatal box as for a failed start-up says
+# so, and the program ends with 217.
+failed_shutdown() {
+    local shim=$1 form error text digits='{8,16}'
+
+    show_lookup_window "$shim"
+    form=$(win32_probe window Quorvelt | sed -n 's/^handle //p') || true
+    [[ -n $form ]] || give_up "the probe finds the window 'Quorvelt'"
+    xdotool key alt+F4
+    error=$(wait_for_window Error) || give_up "a window titled 'Error' appears after Alt+F4"
+    pass "a window titled 'Error' appears after Alt+F4"
+
+    # By the time the box is up the window is destroyed, not only hidden:
+    # the system has no window of its handle, and Wine has destroyed the X
+    # window that showed its client area.
+    if win32_probe handle "$form" >/dev/null 2>&1; then
+        fail "the window $form is destroyed before the error box appears (Win32)"
+    else
+        pass "the window $form is destroyed before the error box appears (Win32)"
+    fi
+    if xwininfo -id "$w" >/dev/null 2>&1; then
+        fail "the window's X window is gone before the error box appears"
+    else
+        pass "the window's X window is gone before the error box appears"
+    fi
+    wait_until_active "$error" || give_up "the window manager frames the error box and focuses it"
+    screenshot "$(frame_of "$error")" "$output/failed-shutdown.png"
+
+    # The box's text, as the failed start-up reads it (its comments say why
+    # the probe reads it, and how many digits the address has).
+    text=$(win32_probe box Error) || text=
+    [[ $(program_bits) == 32 ]] && digits='{8}'
+    if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]$digits$ ]]; then
+        pass "the error box says '$text'"
+    else
+        fail "the error box says 'Runtime error 217 at' and an address in hex: got '$text'"
+    fi
+
+    xdotool key Return
+    wait_for_exit || give_up "the program ends once the error box is dismissed with Return"
+    expect_eq "exit code after the failed shutdown" 217 "$exit_status"
+}
+
 # Not for the Windows program: the session manager speaks XSMP, which Wine's
 # programs do not; Windows ends a session with messages of its own.
 #

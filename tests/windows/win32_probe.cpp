@@ -5,9 +5,12 @@
 // message box's message are the system's.
 //
 // Usage: win32_probe window TITLE
+//            handle 0xXXXXXXXX                the window's handle
 //            window LEFT,TOP WIDTHxHEIGHT    the outer rectangle, frame included
 //            client WIDTHxHEIGHT at X,Y       the client area, its corner on the screen
 //            style 0xXXXXXXXX                 GWL_STYLE
+//        win32_probe handle 0xXXXXXXXX
+//            the same of the window with that handle, while it is one
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
 //            class #32770) titled TITLE that has any, one a line
@@ -15,8 +18,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,8 @@ int describeWindow(HWND window)
         std::fprintf(stderr, "win32_probe: cannot read the window's rectangles\n");
         return 1;
     }
+    std::printf("handle 0x%08llX\n",
+        static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
     std::printf("window %ld,%ld %ldx%ld\n", outer.left, outer.top, outer.right - outer.left,
         outer.bottom - outer.top);
     std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left,
@@ -57,11 +63,23 @@ BOOL CALLBACK printStaticText(HWND control, LPARAM /*unused*/)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3 || (std::strcmp(argv[1], "window") != 0 && std::strcmp(argv[1], "box") != 0)) {
-        std::fprintf(stderr, "usage: win32_probe window|box TITLE\n");
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "window" && mode != "handle" && mode != "box") {
+        std::fprintf(stderr, "usage: win32_probe window|handle|box TITLE|HANDLE\n");
         return 2;
     }
-    const bool box = std::strcmp(argv[1], "box") == 0;
+    if (mode == "handle") {
+        // A handle is a number the system hands out; once its window is
+        // destroyed it names no window.
+        HWND window = reinterpret_cast<HWND>(
+            static_cast<std::uintptr_t>(std::strtoull(argv[2], nullptr, 16)));
+        if (IsWindow(window) == FALSE) {
+            std::fprintf(stderr, "win32_probe: no window has the handle %s\n", argv[2]);
+            return 1;
+        }
+        return describeWindow(window);
+    }
+    const bool box = mode == "box";
     HWND window = FindWindowA(box ? "#32770" : nullptr, argv[2]);
     if (window == nullptr) {
         std::fprintf(stderr, "win32_probe: no window titled '%s'\n", argv[2]);
