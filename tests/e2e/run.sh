@@ -19,8 +19,11 @@
 #        (for the Windows program FAIL_RESOLVER_INIT is a wsock32.dll whose
 #        WSAStartup fails)
 #        run.sh --wine ... failed-shutdown QUORVELT OUTPUT_DIR FAIL_CLEANUP
-#        (FAIL_CLEANUP: a wsock32.dll whose WSACleanup fails; for the
-#        Windows program alone, which the scenarios below are not for)
+#        (FAIL_CLEANUP: a wsock32.dll whose WSACleanup fails)
+#        run.sh --wine ... launch-show-state QUORVELT OUTPUT_DIR LAUNCHER
+#        (LAUNCHER: a Windows program that starts the program with a given
+#        show state; these two for the Windows program alone, the scenarios
+#        below not for it)
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
 #        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
@@ -46,13 +49,13 @@ output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
-    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown) ;;
+    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
         exit 2
         ;;
     esac
-elif [[ $scenario == failed-shutdown ]]; then
+elif [[ $scenario == failed-shutdown || $scenario == launch-show-state ]]; then
     echo "$0: '$scenario' is no scenario for the Linux program (scenarios.sh says why)" >&2
     exit 2
 fi
@@ -333,6 +336,7 @@ lookup-window) lookup_window ;;
 keyboard-and-link) keyboard_and_link ;;
 failed-start-up) failed_start_up "$4" ;;
 failed-shutdown) failed_shutdown "$4" ;;
+launch-show-state) launch_show_state "$4" ;;
 failing-handler) failing_handler "$4" ;;
 session-management) session_management "$4" ;;
 density) density "$4" "$5" ;;

@@ -407,6 +407,40 @@ failed_shutdown() {
     expect_eq "exit code after the failed shutdown" 217 "$exit_status"
 }
 
+# Not for the Linux program: an X program is handed no show state. The
+# Windows program is started by a launcher of the test's own, which calls
+# CreateProcessA with STARTF_USESHOWWINDOW and the show state (Wine's
+# "start /min" would hand over 2, SW_SHOWMINIMIZED, whatever was asked).
+#
+# The launch show state decides how the window first shows: 7
+# (SW_SHOWMINNOACTIVE) minimized, 3 (SW_SHOWMAXIMIZED) maximized, and any
+# other, 2 (SW_SHOWMINIMIZED) and 1 (SW_SHOWNORMAL) among them, normal. A
+# minimized window has no visible X window, so the probe waits for it. Each
+# run is closed as the taskbar button's Close closes it, and ends with 0.
+launch_show_state() {
+    local -r launcher=$1
+    local shown state expected tries system
+
+    for shown in 7:minimized 3:maximized 2:normal 1:normal; do
+        expected=${shown#*:} shown=${shown%%:*}
+        launched_by=("$launcher" "$shown")
+        start_program
+        state=
+        for ((tries = 0; tries < long_wait * 10; tries++)); do
+            system=$(win32_probe window Quorvelt 2>/dev/null) || system=
+            state=$(sed -n 's/^state //p' <<<"$system")
+            [[ -n $state && $state != hidden ]] && break
+            program_running || break
+            sleep 0.1
+        done
+        expect_eq "launched with show state $shown, the window shows $expected (Win32)" \
+            "$expected" "$state"
+        win32_probe close Quorvelt || give_up "the probe closes the window shown with $shown"
+        wait_for_exit || give_up "the program launched with show state $shown ends when closed"
+        expect_eq "exit code after closing the window shown with $shown" 0 "$exit_status"
+    done
+}
+
 # Not for the Windows program: the session manager speaks XSMP, which Wine's
 # programs do not; Windows ends a session with messages of its own.
 #

@@ -17,6 +17,10 @@ if [[ -z ${wine:-} ]]; then
 fi
 
 app=
+# The Windows program is started by Wine's loader, or, where launched_by is
+# set, by the Windows program and arguments it holds, which are given the
+# program's path as Windows spells it, on Wine's drive Z:.
+launched_by=()
 # The extra libraries are preloaded into the Linux program. The Windows
 # program gets them as DLLs of its own: a copy of it is run from a folder
 # that holds them too, and Wine is told, for that run alone, to load each
@@ -33,7 +37,9 @@ start_program() { # extra libraries
                 overrides+=";${name%.[Dd][Ll][Ll]}=n"
             done
         fi
-        PATH=$work/bin:$PATH WINEDLLOVERRIDES=$overrides "$wine" "$run" >"$work/program.log" 2>&1 &
+        ((${#launched_by[@]} == 0)) || run=Z:${run//\//\\}
+        PATH=$work/bin:$PATH WINEDLLOVERRIDES=$overrides "$wine" "${launched_by[@]}" "$run" \
+            >"$work/program.log" 2>&1 &
     else
         PATH=$work/bin:$PATH LD_PRELOAD="${asan:+$asan }$* libnss_wrapper.so" \
             NSS_WRAPPER_HOSTS="$hosts" "$program" >"$work/program.log" 2>&1 &

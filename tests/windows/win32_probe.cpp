@@ -9,8 +9,12 @@
 //            window LEFT,TOP WIDTHxHEIGHT    the outer rectangle, frame included
 //            client WIDTHxHEIGHT at X,Y       the client area, its corner on the screen
 //            style 0xXXXXXXXX                 GWL_STYLE
+//            state hidden|minimized|maximized|normal
 //        win32_probe handle 0xXXXXXXXX
 //            the same of the window with that handle, while it is one
+//        win32_probe close TITLE
+//            closes the window as Close in its taskbar button's menu does: by
+//            the system command SC_CLOSE, posted to it
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
 //            class #32770) titled TITLE that has any, one a line
@@ -43,6 +47,14 @@ int describeWindow(HWND window)
     std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left,
         client.bottom - client.top, corner.x, corner.y);
     std::printf("style 0x%08lX\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
+    const char* state = "normal";
+    if (IsWindowVisible(window) == FALSE)
+        state = "hidden";
+    else if (IsIconic(window) != FALSE)
+        state = "minimized";
+    else if (IsZoomed(window) != FALSE)
+        state = "maximized";
+    std::printf("state %s\n", state);
     return 0;
 }
 
@@ -64,8 +76,8 @@ BOOL CALLBACK printStaticText(HWND control, LPARAM /*unused*/)
 int main(int argc, char* argv[])
 {
     const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "window" && mode != "handle" && mode != "box") {
-        std::fprintf(stderr, "usage: win32_probe window|handle|box TITLE|HANDLE\n");
+    if (mode != "window" && mode != "handle" && mode != "box" && mode != "close") {
+        std::fprintf(stderr, "usage: win32_probe window|handle|box|close TITLE|HANDLE\n");
         return 2;
     }
     if (mode == "handle") {
@@ -85,6 +97,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "win32_probe: no window titled '%s'\n", argv[2]);
         return 1;
     }
+    if (mode == "close")
+        return PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? 0 : 1;
     if (!box)
         return describeWindow(window);
     EnumChildWindows(window, &printStaticText, 0);
