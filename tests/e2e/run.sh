@@ -27,6 +27,8 @@
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
 #        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
+#        run.sh --wine ... density QUORVELT OUTPUT_DIR DPI
+#        (the probe measures the text height in the program's prefix)
 #
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
@@ -49,7 +51,7 @@ output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
-    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state) ;;
+    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state | density) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
         exit 2
@@ -339,7 +341,9 @@ failed-shutdown) failed_shutdown "$4" ;;
 launch-show-state) launch_show_state "$4" ;;
 failing-handler) failing_handler "$4" ;;
 session-management) session_management "$4" ;;
-density) density "$4" "$5" ;;
+density)
+    if on_windows; then density '' "$4"; else density "$4" "$5"; fi
+    ;;
 *)
     echo "$0: no scenario '$scenario'" >&2
     exit 2

@@ -486,13 +486,18 @@ session_management() {
     done
 }
 
-# Where the controls of the lookup window lie, from the window's children in
-# the X server (the program is run with a native window for each control):
-# each inside the client area, no two overlapping, all eight there, and the
-# link docked along the bottom at the full width. Prints what is wrong, or
-# nothing.
+# Where the controls of the lookup window lie: each inside the client area,
+# no two overlapping, all eight there, and the link docked along the bottom
+# at the full width. The program is run with a native window for each
+# control, and the X server has them as the window's children; the Windows
+# program's controls are child windows of the system's that Wine gives no X
+# window, and the probe lists them. Prints what is wrong, or nothing.
 misplaced_controls() { # window, client width, client height, link height
-    xwininfo -id "$1" -children | awk -v width="$2" -v height="$3" -v link="$4" '
+    if on_windows; then
+        win32_probe controls Quorvelt
+    else
+        xwininfo -id "$1" -children
+    fi | awk -v width="$2" -v height="$3" -v link="$4" '
         { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+[+-][0-9]+[+-][0-9]+$/) {
             split($i, size, "x"); split(size[2], at, /[+]/)
             n++; w[n] = size[1]; h[n] = at[1]; x[n] = at[2]; y[n] = at[3]; g[n] = $i
@@ -511,41 +516,65 @@ misplaced_controls() { # window, client width, client height, link height
         }'
 }
 
-# Not for the Windows program: Xft.dpi is an X desktop's density, not
-# Windows's (Wine takes its own from its registry), and QT_SCALE_FACTOR is Qt's.
-#
 # The window on a display of another density, set as a desktop sets it with
 # Xft.dpi: the window font gets whole pixels for the density, and every
 # control, its font and the client area are scaled by the height of "0" in
 # that font over 13; the window's position is not. The desktop here also
 # asks every program to scale itself by 1.5: the program keeps that out of
 # its window, and hands it on to the browser it starts.
-density() { # text-height tool, pixels per inch
+#
+# Windows's density is not the X desktop's: Wine takes it from its registry,
+# LogPixels in the prefix, set before the program starts (the prefix's
+# server is ended first, so that every process of it starts again with the
+# new value); and QT_SCALE_FACTOR is Qt's, which the Windows program knows
+# nothing of. The probe measures the window font in the prefix, and reads
+# the window's rectangles and its controls.
+density() { # text-height tool (the Linux program's), pixels per inch
     local -r tool=$1 dpi=$2 maker=https://quorvelt.example
-    local measured height width tall band frame misplaced
+    local measured height width tall band frame misplaced system opened_as=$maker
 
-    xrdb -merge <<<"Xft.dpi: $dpi"
-    read -r measured height <<<"$("$tool" 2>"$work/text-height.log")" || true
+    if on_windows; then
+        "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+            >"$work/reg.log" 2>&1 || give_up "LogPixels set to $dpi: $(<"$work/reg.log")"
+        "$wineserver" -w
+        read -r measured height <<<"$(win32_probe text-height)" || true
+    else
+        xrdb -merge <<<"Xft.dpi: $dpi"
+        read -r measured height <<<"$("$tool" 2>"$work/text-height.log")" || true
+    fi
     expect_eq "the display's density" "$dpi" "$measured"
-    [[ -n $height ]] || give_up "the window font's text height: $(<"$work/text-height.log")"
+    [[ -n $height ]] || give_up "the window font's text height: $(cat "$work/text-height.log" "$work/probe.log" 2>/dev/null)"
     scaled() { echo $((($1 * height + 6) / 13)); }
     width=$(scaled 357) tall=$(scaled 195) band=$(scaled 18)
 
-    QT_USE_NATIVE_WINDOWS=1 QT_SCALE_FACTOR=1.5 QT_ENABLE_HIGHDPI_SCALING=1 show_lookup_window
-    expect_eq "client area at $dpi dpi, text height $height" "${width}x$tall" "$(client_size "$w")"
-    expect_eq "outer frame's top-left corner at $dpi dpi" "251,195" "$(frame_corner "$w")"
+    if on_windows; then
+        # As the lookup walk says: the system's window rectangle, not
+        # openbox's frame, is what lies at 251,195.
+        show_lookup_window
+        system=$(win32_probe window Quorvelt) || give_up "the probe finds the window 'Quorvelt'"
+        expect_eq "client area at $dpi dpi, text height $height (Win32)" "${width}x$tall" \
+            "$(sed -n 's/^client \([^ ]*\) .*/\1/p' <<<"$system")"
+        expect_eq "outer window rectangle's top-left corner at $dpi dpi (Win32)" "251,195" \
+            "$(sed -n 's/^window \([^ ]*\) .*/\1/p' <<<"$system")"
+        # Wine's ShellExecute adds the slash of the root path (keyboard_and_link).
+        opened_as=$maker/
+    else
+        QT_USE_NATIVE_WINDOWS=1 QT_SCALE_FACTOR=1.5 QT_ENABLE_HIGHDPI_SCALING=1 show_lookup_window
+        expect_eq "client area at $dpi dpi, text height $height" "${width}x$tall" "$(client_size "$w")"
+        expect_eq "outer frame's top-left corner at $dpi dpi" "251,195" "$(frame_corner "$w")"
+    fi
     frame=$(frame_of "$w")
     misplaced=$(misplaced_controls "$w" "$width" "$tall" "$band")
     expect_eq "the controls lie inside the client area and apart" "" "$misplaced"
     screenshot "$frame" "$output/density-$dpi.png"
 
     xdotool mousemove --window "$w" --sync $((width / 3)) $((tall - band / 2)) click 1
-    if wait_for_opened "$maker"$'\n'; then
-        pass "a click on the link runs xdg-open $maker"
+    if wait_for_opened "$opened_as"$'\n'; then
+        pass "a click on the link runs xdg-open $opened_as"
     else
-        fail "a click on the link runs xdg-open $maker: it recorded $(printf %q "$recorded")"
+        fail "a click on the link runs xdg-open $opened_as: it recorded $(printf %q "$recorded")"
     fi
-    expect_eq "the browser is started with the desktop's scaling settings" \
+    on_windows || expect_eq "the browser is started with the desktop's scaling settings" \
         $'QT_ENABLE_HIGHDPI_SCALING=1\nQT_SCALE_FACTOR=1.5' "$(cat "$opened-environment" 2>/dev/null)"
 
     close_with_alt_f4

@@ -1,8 +1,8 @@
 // What the system itself knows of a top-level window, for the end-to-end
 // test under Wine, which runs this console program in the program's own
 // prefix. The X server sees only the window manager's frame and Wine's
-// client window; the window's rectangle, its styles and the text of a
-// message box's message are the system's.
+// client window; the window's rectangle, its styles, its controls, the text
+// of a message box's message and the fonts of the prefix are the system's.
 //
 // Usage: win32_probe window TITLE
 //            handle 0xXXXXXXXX                the window's handle
@@ -12,6 +12,12 @@
 //            state hidden|minimized|maximized|normal
 //        win32_probe handle 0xXXXXXXXX
 //            the same of the window with that handle, while it is one
+//        win32_probe controls TITLE
+//            each child control of the window, one a line:
+//            CLASS WIDTHxHEIGHT+X+Y, its rectangle in client coordinates
+//        win32_probe text-height
+//            "PIXELS_PER_INCH HEIGHT": the display's density and the height of
+//            "0" in the lookup window's font there, measured on a screen DC
 //        win32_probe close TITLE
 //            closes the window as Close in its taskbar button's menu does: by
 //            the system command SC_CLOSE, posted to it
@@ -71,13 +77,62 @@ BOOL CALLBACK printStaticText(HWND control, LPARAM /*unused*/)
     return TRUE;
 }
 
+BOOL CALLBACK printControl(HWND control, LPARAM parent)
+{
+    if (GetParent(control) != reinterpret_cast<HWND>(parent))
+        return TRUE;
+    char className[64] {};
+    GetClassNameA(control, className, sizeof className);
+    RECT bounds {};
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(parent), reinterpret_cast<POINT*>(&bounds), 2);
+    std::printf("%s %ldx%ld+%ld+%ld\n", className, bounds.right - bounds.left,
+        bounds.bottom - bounds.top, bounds.left, bounds.top);
+    return TRUE;
+}
+
+// The window font is "MS Sans Serif" of 11 pixels at 96 pixels per inch, in
+// the default character set. On a display of another density its height is
+// scaled by the density over 96, unless 11 pixels already is the height of
+// an 8-point font there; the window then scales itself by the height of "0"
+// in that font over 13.
+int printTextHeight()
+{
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    const int designPixels = 11;
+    const int pixels = designPixels == MulDiv(8, pixelsPerInch, 72)
+        ? designPixels
+        : MulDiv(designPixels, pixelsPerInch, 96);
+    HFONT font = CreateFontA(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+        "MS Sans Serif");
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE size {};
+    const BOOL measured = GetTextExtentPoint32A(screen, "0", 1, &size);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    if (font == nullptr || measured == FALSE) {
+        std::fprintf(stderr, "win32_probe: cannot measure the window font\n");
+        return 1;
+    }
+    std::printf("%d %ld\n", pixelsPerInch, size.cy);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "window" && mode != "handle" && mode != "box" && mode != "close") {
-        std::fprintf(stderr, "usage: win32_probe window|handle|box|close TITLE|HANDLE\n");
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    if (mode == "text-height" && argc == 2)
+        return printTextHeight();
+    if (argc != 3
+        || (mode != "window" && mode != "handle" && mode != "box" && mode != "controls"
+            && mode != "close")) {
+        std::fprintf(stderr,
+            "usage: win32_probe window|handle|box|controls|close TITLE|HANDLE, or text-height\n");
         return 2;
     }
     if (mode == "handle") {
@@ -96,6 +151,10 @@ int main(int argc, char* argv[])
     if (window == nullptr) {
         std::fprintf(stderr, "win32_probe: no window titled '%s'\n", argv[2]);
         return 1;
+    }
+    if (mode == "controls") {
+        EnumChildWindows(window, &printControl, reinterpret_cast<LPARAM>(window));
+        return 0;
     }
     if (mode == "close")
         return PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? 0 : 1;
