@@ -30,8 +30,6 @@ template <typename Peer> FakeWinControl<Peer>::~FakeWinControl()
     // destroyed nothing more.
     if (widgetSet_.focused_ == &control_)
         widgetSet_.focused_ = nullptr;
-    if (widgetSet_.focusToRestore_ == &control_)
-        widgetSet_.focusToRestore_ = nullptr;
 }
 
 template <typename Peer> void FakeWinControl<Peer>::setFocus(vcl::TFocusCause cause)
@@ -198,18 +196,28 @@ void FakeWidgetSet::click(vcl::TButton& button)
     button.clickedNatively();
 }
 
-void FakeWidgetSet::leaveWindow()
+void FakeWidgetSet::leaveWindow(vcl::TForm& form)
 {
-    focusToRestore_ = std::exchange(focused_, nullptr);
-    if (focusToRestore_ != nullptr)
-        focusToRestore_->focusLost();
+    form.deactivated();
+    if (vcl::TWinControl* const previous = std::exchange(focused_, nullptr))
+        previous->focusLost();
 }
 
 void FakeWidgetSet::returnToWindow(vcl::TForm& form)
 {
     form.activated();
-    if (vcl::TWinControl* const control = std::exchange(focusToRestore_, nullptr))
-        focus(*control, vcl::TFocusCause::window);
+}
+
+void FakeWidgetSet::closeWindow(vcl::TForm& form)
+{
+    form.closeRequested();
+}
+
+void FakeWidgetSet::failInEvent(const std::exception& error)
+{
+    if (!errorSink_)
+        throw error;
+    errorSink_(error);
 }
 
 FakeForm& peerOf(const vcl::TForm& form)

@@ -4,7 +4,9 @@
 // peers keep what the core hands them, and it behaves as a native toolkit
 // does where the core counts on it: the focus moves synchronously with its
 // reports to both controls, an edit reports every text set in it as a
-// native change, and a button presses itself on Space. The display's
+// native change, and a button presses itself on Space. It keeps no rule of
+// the core's: it does not end its loop when a window is closed, and it
+// gives no focus back when a window is activated again. The display's
 // density and text height, the launch show state and what happens while
 // the loop runs are the test's to set.
 //
@@ -13,10 +15,12 @@
 
 #include "vcl/WidgetSet.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -143,7 +147,8 @@ public:
         clientSize = size;
     }
     void show(vcl::TWindowState state) override { shown = state; }
-    void close() override { closed = true; }
+    // Hidden, as closing the form does.
+    void hide() override { closed = true; }
 
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const vcl::TFont& font) const override;
@@ -196,17 +201,19 @@ public:
 
     std::unique_ptr<vcl::ws::FormPeer> createForm(
         vcl::TForm& form, const vcl::ws::FormState& state) override;
-    std::unique_ptr<vcl::ws::EditPeer> createEdit(vcl::TEdit& edit, vcl::ws::FormPeer& parent,
-        const vcl::ws::ControlState& state) override;
+    std::unique_ptr<vcl::ws::EditPeer> createEdit(
+        vcl::TEdit& edit, vcl::ws::FormPeer& parent, const vcl::ws::ControlState& state) override;
     std::unique_ptr<vcl::ws::ButtonPeer> createButton(vcl::TButton& button,
         vcl::ws::FormPeer& parent, const vcl::ws::ButtonState& state) override;
-    std::unique_ptr<vcl::ws::LabelPeer> createLabel(vcl::TLabel& label,
-        vcl::ws::FormPeer& parent, const vcl::ws::LabelState& state) override;
+    std::unique_ptr<vcl::ws::LabelPeer> createLabel(
+        vcl::TLabel& label, vcl::ws::FormPeer& parent, const vcl::ws::LabelState& state) override;
     // Records the box, then lets the test look at it while it is open.
     void showMessage(const std::string& caption, const std::string& text,
         vcl::ws::TMessageIcon icon, vcl::ws::FormPeer* owner) override;
     // Runs whileRunning, as the user acting on the windows, and returns.
     void runLoop() override;
+    void quitLoop() override { ++quitsAsked; }
+    void setErrorSink(vcl::ws::ErrorSink sink) override { errorSink_ = std::move(sink); }
     [[nodiscard]] int launchShowState() const override { return showState; }
 
     // Native input as the toolkit reports it. The focus moves to control:
@@ -220,11 +227,16 @@ public:
     // A left-button click on a button: the press focuses it, the release
     // clicks it.
     void click(vcl::TButton& button);
-    // Another window becomes the active one: the focused control hears
-    // focusLost. When the form's window is active again, the form hears
-    // activated and that control gets the focus back, with cause window.
-    void leaveWindow();
+    // Another window becomes the active one: the form hears deactivated,
+    // then the focused control focusLost. When the form's window is active
+    // again, the form hears activated; the focus goes where the form puts it.
+    void leaveWindow(vcl::TForm& form);
     void returnToWindow(vcl::TForm& form);
+    // The user closes the form's window (its close button, Alt+F4).
+    void closeWindow(vcl::TForm& form);
+    // An error escapes the toolkit's handling of a native event: it goes to
+    // the sink the core gave; with none, it goes on up.
+    void failInEvent(const std::exception& error);
 
     // The control whose native side has the focus, or nullptr.
     [[nodiscard]] vcl::TWinControl* focused() const { return focused_; }
@@ -239,6 +251,7 @@ public:
     std::vector<FocusRequest> focusRequests;
     std::vector<Message> messages;
     int loopsRun = 0;
+    int quitsAsked = 0;
 
 private:
     template <typename Peer> friend class FakeWinControl;
@@ -246,7 +259,7 @@ private:
 
     FakeWidgetSet* previous_;
     vcl::TWinControl* focused_ = nullptr;
-    vcl::TWinControl* focusToRestore_ = nullptr;
+    vcl::ws::ErrorSink errorSink_;
     int formsAlive_ = 0;
 };
 

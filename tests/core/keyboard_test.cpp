@@ -266,13 +266,78 @@ TEST_F(ActivationTest, FirstActivationFocusesTxtIPOnly)
     const int selected = peerOf(*txtNombre).selectAlls;
     fake.focusRequests.clear();
 
-    fake.leaveWindow();
+    fake.leaveWindow(*form);
     EXPECT_EQ(form->activeControl(), nullptr);
     fake.returnToWindow(*form);
-    EXPECT_TRUE(fake.focusRequests.empty()) << "the second activation moved the focus";
+    EXPECT_EQ(fake.focusRequests, (Requests { { txtNombre, TFocusCause::window } }))
+        << "the second activation moved the focus";
     EXPECT_EQ(fake.focused(), txtNombre);
     EXPECT_EQ(form->activeControl(), txtNombre);
     EXPECT_EQ(peerOf(*txtNombre).selectAlls, selected);
+}
+
+// The focus memory is the form's: whichever control had the focus when the
+// window was left gets it back, from the window, every time the window comes
+// back; an edit's selection stays as it was. The fake widget set gives no
+// focus back of its own.
+struct ReturnCase {
+    const char* name;
+    TFocusCause cause;
+};
+
+class ReactivationTest : public KeyboardTest, public testing::WithParamInterface<ReturnCase> { };
+
+TEST_P(ReactivationTest, TheFocusGoesBackWhereItWas)
+{
+    vcl::TWinControl& target = control(GetParam().name);
+    fake.focus(target, GetParam().cause);
+    const int selected = peerOf(*txtIP).selectAlls + peerOf(*txtNombre).selectAlls;
+    fake.focusRequests.clear();
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        fake.leaveWindow(*form);
+        ASSERT_EQ(fake.focused(), nullptr);
+        fake.returnToWindow(*form);
+        EXPECT_EQ(fake.focused(), &target);
+        EXPECT_EQ(form->activeControl(), &target);
+        EXPECT_EQ(fake.focusRequests, (Requests { { &target, TFocusCause::window } }));
+        fake.focusRequests.clear();
+    }
+    EXPECT_EQ(peerOf(*txtIP).selectAlls + peerOf(*txtNombre).selectAlls, selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, ReactivationTest,
+    testing::Values(ReturnCase { "txtIP", TFocusCause::keyboard },
+        ReturnCase { "bNombre", TFocusCause::keyboard },
+        ReturnCase { "txtNombre", TFocusCause::mouse }, ReturnCase { "bIP", TFocusCause::mouse }),
+    [](const testing::TestParamInfo<ReturnCase>& row) { return row.param.name; });
+
+// The focus moved to another control since the last visit: the window
+// comes back to that one, not to the one of the visit before.
+TEST_F(KeyboardTest, ReactivationFollowsTheLatestFocus)
+{
+    fake.leaveWindow(*form);
+    fake.returnToWindow(*form);
+    ASSERT_EQ(fake.focused(), txtIP);
+    fake.press(*txtIP, TKey::tab);
+    ASSERT_EQ(fake.focused(), bNombre);
+
+    fake.leaveWindow(*form);
+    fake.returnToWindow(*form);
+    EXPECT_EQ(fake.focused(), bNombre);
+    EXPECT_EQ(form->activeButton(), bNombre);
+}
+
+// A window left while no control had the focus (the focus was already gone,
+// to a pop-up menu say) still gives it back to the control that had it.
+TEST_F(KeyboardTest, ReactivationAfterTheFocusLeftFirst)
+{
+    fake.focus(*txtNombre, TFocusCause::keyboard);
+    fake.leaveWindow(*form);
+    fake.leaveWindow(*form);
+    fake.returnToWindow(*form);
+    EXPECT_EQ(fake.focused(), txtNombre);
 }
 
 // An edit selects all its text when the focus comes from the keyboard or

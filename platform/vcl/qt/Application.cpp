@@ -1,12 +1,11 @@
-// The Qt widget set: the toolkit's application object, message boxes and
-// message loop, and the native side of forms and controls.
-
-#include "WidgetSet.h"
+// The Qt widget set's own part: the toolkit's application object, message
+// boxes and message loop, and the show state the program was started with.
+// Each control's file makes its native side.
 
 #include "Accessibility.h"
 #include "Form.h"
 #include "Text.h"
-#include "vcl/Application.h"
+#include "WidgetSet.h"
 #include "vcl/Resources.h"
 
 #include <QApplication>
@@ -59,27 +58,29 @@ private:
     // What the toolkit would otherwise scale by: the display's density, and
     // factors a desktop may set for every program.
     static constexpr const char* kScalingOff = "QT_ENABLE_HIGHDPI_SCALING";
-    static constexpr const char* kScalingFactors[] = { "QT_SCALE_FACTOR",
-        "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO",
-        "QT_AUTO_SCREEN_SCALE_FACTOR" };
+    static constexpr const char* kScalingFactors[] = { "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+        "QT_USE_PHYSICAL_DPI", "QT_DEVICE_PIXEL_RATIO", "QT_AUTO_SCREEN_SCALE_FACTOR" };
 
     void save(const char* name)
     {
-        saved_.emplace_back(name,
-            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        saved_.emplace_back(
+            name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     }
 
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 
-// An error escaping the handling of any event is shown in the error box, and
-// the loop goes on.
+// An error escaping the handling of any event goes to the framework's sink,
+// and the loop goes on. The loop ends when the framework says so, not when
+// the last window goes.
 class ToolkitApplication final : public QApplication {
 public:
-    ToolkitApplication(int& argc, char** argv, const WithoutToolkitScaling& /*guard*/)
+    ToolkitApplication(int& argc, char** argv, const ws::ErrorSink& errorSink,
+        const WithoutToolkitScaling& /*guard*/)
         : QApplication(argc, argv)
+        , errorSink_(errorSink)
     {
-        setQuitOnLastWindowClosed(true);
+        setQuitOnLastWindowClosed(false);
         // Read from the data itself: no image format plugins are looked for.
         if (&kMainIcon != nullptr)
             setWindowIcon(QIcon(QPixmap(kMainIcon)));
@@ -91,10 +92,9 @@ public:
         const auto neverRestart = [](QSessionManager& manager) {
             manager.setRestartHint(QSessionManager::RestartNever);
         };
-        connect(this, &QGuiApplication::commitDataRequest, this, neverRestart,
-            Qt::DirectConnection);
-        connect(this, &QGuiApplication::saveStateRequest, this, neverRestart,
-            Qt::DirectConnection);
+        connect(
+            this, &QGuiApplication::commitDataRequest, this, neverRestart, Qt::DirectConnection);
+        connect(this, &QGuiApplication::saveStateRequest, this, neverRestart, Qt::DirectConnection);
         loadToolkitTranslations();
         installAccessibility();
     }
@@ -104,9 +104,9 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            if (Application == nullptr)
+            if (!errorSink_)
                 throw;
-            Application->showException(error);
+            errorSink_(error);
         }
         return false;
     }
@@ -123,6 +123,8 @@ private:
         else
             delete translator;
     }
+
+    const ws::ErrorSink& errorSink_;
 };
 
 } // namespace
@@ -131,14 +133,15 @@ private:
 // the toolkit's own options.
 WidgetSet::WidgetSet(char** argv)
     : argc_(argv != nullptr && argv[0] != nullptr ? 1 : 0)
-    , application_(std::make_unique<ToolkitApplication>(argc_, argv, WithoutToolkitScaling()))
+    , application_(
+          std::make_unique<ToolkitApplication>(argc_, argv, errorSink_, WithoutToolkitScaling()))
 {
 }
 
 WidgetSet::~WidgetSet() = default;
 
-void WidgetSet::showMessage(const std::string& caption, const std::string& text,
-    ws::TMessageIcon icon, ws::FormPeer* owner)
+void WidgetSet::showMessage(
+    const std::string& caption, const std::string& text, ws::TMessageIcon icon, ws::FormPeer* owner)
 {
     QMessageBox box(icon == ws::TMessageIcon::error ? QMessageBox::Critical : QMessageBox::NoIcon,
         toQString(caption), toQString(text), QMessageBox::Ok,
@@ -149,6 +152,17 @@ void WidgetSet::showMessage(const std::string& caption, const std::string& text,
 void WidgetSet::runLoop()
 {
     QApplication::exec();
+}
+
+// Not quit(), which would ask every window to close first.
+void WidgetSet::quitLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+void WidgetSet::setErrorSink(ws::ErrorSink sink)
+{
+    errorSink_ = std::move(sink);
 }
 
 // No launcher hands one over here.

@@ -6,13 +6,15 @@
 #include "WidgetSet.h"
 #include "vcl/Form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
 
 namespace vcl::qt {
 
-// Hands activation and the keys that reach the window itself to the form.
+// Hands activation, close requests and the keys that reach the window itself
+// to the form.
 class Form::Window final : public QWidget {
 public:
     explicit Window(TForm& form)
@@ -26,9 +28,19 @@ protected:
     {
         if (event->type() == QEvent::WindowActivate)
             form_.activated();
+        else if (event->type() == QEvent::WindowDeactivate)
+            form_.deactivated();
         if (offerKey(form_, nullptr, *event))
             return true;
         return QWidget::event(event);
+    }
+
+    // The form decides what closing does; the toolkit's own close, which
+    // would hide the window, does not happen.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        form_.closeRequested();
     }
 
 private:
@@ -116,9 +128,9 @@ void Form::show(TWindowState state)
     window_->show();
 }
 
-void Form::close()
+void Form::hide()
 {
-    window_->close();
+    window_->hide();
 }
 
 int Form::pixelsPerInch() const

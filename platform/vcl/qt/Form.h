@@ -22,14 +22,11 @@ public:
     void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
     void show(TWindowState state) override;
-    void close() override;
+    void hide() override;
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const TFont& font) const override;
     // The toolkit's window, under the type that owner windows have.
-    [[nodiscard]] HWND handle() const override
-    {
-        return reinterpret_cast<HWND>(window_.data());
-    }
+    [[nodiscard]] HWND handle() const override { return reinterpret_cast<HWND>(window_.data()); }
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
 

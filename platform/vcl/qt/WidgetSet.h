@@ -27,10 +27,14 @@ public:
     void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
         ws::FormPeer* owner) override;
     void runLoop() override;
+    void quitLoop() override;
+    void setErrorSink(ws::ErrorSink sink) override;
     [[nodiscard]] int launchShowState() const override;
 
 private:
     int argc_;
+    // Before the toolkit's application object, which hands errors to it.
+    ws::ErrorSink errorSink_;
     std::unique_ptr<QApplication> application_;
 };
 

@@ -43,11 +43,13 @@ TApplication::TApplication(std::unique_ptr<ws::WidgetSet> widgetSet)
     , widgetSet_(std::move(widgetSet))
 {
     Application = this;
+    widgetSet_->setErrorSink([this](const std::exception& error) { showException(error); });
 }
 
 TApplication::~TApplication()
 {
     destroyForms();
+    widgetSet_->setErrorSink({});
     Application = nullptr;
 }
 
@@ -63,6 +65,12 @@ void TApplication::destroyForms()
 {
     destroyComponents();
     mainForm_ = nullptr;
+}
+
+void TApplication::formClosed(const TForm& form)
+{
+    if (&form == mainForm_)
+        widgetSet_->quitLoop();
 }
 
 void TApplication::showException(const std::exception& error)

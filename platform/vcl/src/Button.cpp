@@ -5,6 +5,13 @@
 
 namespace vcl {
 
+namespace {
+
+[[maybe_unused]] const bool registered = registerComponentClass(
+    "TButton", [](TForm& owner) -> TComponent* { return new TButton(&owner); });
+
+} // namespace
+
 TButton::TButton(TComponent* owner)
     : TWinControl(owner)
 {
@@ -20,7 +27,7 @@ void TButton::setCaption(const std::string& caption)
 void TButton::setDefaultFlag(bool on)
 {
     defaultFlag_ = on;
-    form().updateActiveButton();
+    defaultChanged();
 }
 
 void TButton::click()

@@ -125,6 +125,11 @@ void TWinControl::focusLost()
     form().focusMoved(this, false);
 }
 
+void TWinControl::defaultChanged()
+{
+    form().updateActiveButton();
+}
+
 bool TWinControl::setProperty(const std::string& property, const DescriptionValue& value)
 {
     if (property == "TabOrder")

@@ -5,6 +5,13 @@
 
 namespace vcl {
 
+namespace {
+
+[[maybe_unused]] const bool registered = registerComponentClass(
+    "TEdit", [](TForm& owner) -> TComponent* { return new TEdit(&owner); });
+
+} // namespace
+
 TEdit::TEdit(TComponent* owner)
     : TWinControl(owner)
 {

@@ -2,10 +2,9 @@
 
 #include "Properties.h"
 #include "vcl/Application.h"
-#include "vcl/Button.h"
+#include "vcl/Control.h"
 #include "vcl/Density.h"
 #include "vcl/Description.h"
-#include "vcl/Label.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -63,7 +62,9 @@ void TForm::show(TWindowState state)
 void TForm::close()
 {
     if (peer_ != nullptr)
-        peer_->close();
+        peer_->hide();
+    if (Application != nullptr)
+        Application->formClosed(*this);
 }
 
 void TForm::createWindow()
@@ -77,12 +78,8 @@ void TForm::createWindow()
     fitToDisplay();
     for (TControl* control : controls())
         control->createPeer(widgetSet, *peer_);
-    // A label may name a control made after it.
-    for (TControl* control : controls()) {
-        if (auto* label = dynamic_cast<TLabel*>(control))
-            label->linkFocusControl();
-    }
-    dockControls();
+    for (TControl* control : controls())
+        control->windowMade();
     // Scaled to the display, the client area is no longer the described one.
     if (TSize { clientWidth_, clientHeight_ } != described)
         peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
@@ -94,8 +91,7 @@ void TForm::fitToDisplay()
     const int displayPixelsPerInch = peer_->pixelsPerInch();
     if (displayPixelsPerInch == pixelsPerInch_)
         return;
-    const int pixels
-        = scaledFontPixels(font_.pixels(), displayPixelsPerInch, pixelsPerInch_);
+    const int pixels = scaledFontPixels(font_.pixels(), displayPixelsPerInch, pixelsPerInch_);
     font_.height = font_.height < 0 ? -pixels : pixels;
     const int measured = peer_->textHeight(font_);
     if (measured != textHeight_)
@@ -104,8 +100,7 @@ void TForm::fitToDisplay()
 
 void TForm::scaleBy(int measuredTextHeight)
 {
-    const auto scaled
-        = [&](int value) { return mulDiv(value, measuredTextHeight, textHeight_); };
+    const auto scaled = [&](int value) { return mulDiv(value, measuredTextHeight, textHeight_); };
     for (TControl* control : controls()) {
         const TRect design = control->bounds();
         control->setBounds({ scaled(design.left), scaled(design.top), scaled(design.width),
@@ -120,20 +115,13 @@ void TForm::scaleBy(int measuredTextHeight)
     clientHeight_ = scaled(clientHeight_);
 }
 
-void TForm::dockControls()
-{
-    for (TControl* control : controls()) {
-        auto* label = dynamic_cast<TLabel*>(control);
-        if (label != nullptr && label->align() == TAlign::alBottom)
-            label->setBounds(
-                { 0, clientHeight_ - label->height(), clientWidth_, label->height() });
-    }
-}
-
 void TForm::activated()
 {
-    if (activatedOnce_)
+    if (activatedOnce_) {
+        if (remembered_ != nullptr && remembered_ != focused_ && remembered_->canFocus())
+            remembered_->setFocus(TFocusCause::window);
         return;
+    }
     activatedOnce_ = true;
     for (TWinControl* control : tabOrder()) {
         if (control->canFocus()) {
@@ -143,6 +131,14 @@ void TForm::activated()
     }
 }
 
+void TForm::deactivated()
+{
+    // The focus leaves with the activation; a window left without a focused
+    // control keeps the one it remembered.
+    if (focused_ != nullptr)
+        remembered_ = focused_;
+}
+
 bool TForm::keyDown(TWinControl* target, TKey key, TShiftState shift)
 {
     switch (key) {
@@ -150,8 +146,8 @@ bool TForm::keyDown(TWinControl* target, TKey key, TShiftState shift)
         // Used whether or not it presses anything; an Enter that presses
         // nothing is silent.
         if (!shift.any()) {
-            if (TButton* button = activeButton())
-                button->click();
+            if (TWinControl* button = activeButton())
+                button->enterPressed();
         }
         return true;
     case TKey::escape:
@@ -193,14 +189,14 @@ void TForm::selectNext(bool forward)
     order[next]->setFocus(TFocusCause::keyboard);
 }
 
-TButton* TForm::activeButton() const
+TWinControl* TForm::activeButton() const
 {
-    if (auto* focusedButton = dynamic_cast<TButton*>(focused_))
-        return focusedButton;
+    if (focused_ != nullptr && focused_->pressedByEnter())
+        return focused_;
     for (TControl* control : controls()) {
-        auto* button = dynamic_cast<TButton*>(control);
-        if (button != nullptr && button->defaultFlag())
-            return button;
+        auto* focusable = dynamic_cast<TWinControl*>(control);
+        if (focusable != nullptr && focusable->pressedByEnter() && focusable->isDefault())
+            return focusable;
     }
     return nullptr;
 }
@@ -209,10 +205,10 @@ void TForm::updateActiveButton()
 {
     if (destroying_)
         return;
-    TButton* const active = activeButton();
+    TWinControl* const active = activeButton();
     for (TControl* control : controls()) {
-        if (auto* button = dynamic_cast<TButton*>(control))
-            button->setDefaultDrawn(button == active);
+        if (auto* focusable = dynamic_cast<TWinControl*>(control))
+            focusable->setDefaultDrawn(focusable == active);
     }
 }
 
@@ -231,6 +227,8 @@ void TForm::controlGone(TControl* control)
 {
     if (focused_ == control)
         focused_ = nullptr;
+    if (remembered_ == control)
+        remembered_ = nullptr;
 }
 
 bool TForm::setProperty(const std::string& property, const DescriptionValue& value)

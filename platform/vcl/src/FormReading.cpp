@@ -1,32 +1,25 @@
 // Building a form from its class's stored description.
 
-#include "vcl/Button.h"
 #include "vcl/Description.h"
-#include "vcl/Edit.h"
 #include "vcl/Form.h"
-#include "vcl/IpSocket.h"
-#include "vcl/Label.h"
+
+#include <map>
 
 namespace vcl {
 
 namespace {
 
-TComponent* createComponent(const std::string& className, TForm& owner)
+// Made on first use: the classes register themselves while the program's
+// statics are made, in no fixed order.
+std::map<std::string, ComponentMaker, std::less<>>& componentClasses()
 {
-    if (className == "TEdit")
-        return new TEdit(&owner);
-    if (className == "TButton")
-        return new TButton(&owner);
-    if (className == "TLabel")
-        return new TLabel(&owner);
-    if (className == "TTcpServer")
-        return new TTcpServer(&owner);
-    return nullptr;
+    static std::map<std::string, ComponentMaker, std::less<>> classes;
+    return classes;
 }
 
 // Sets every property of one described component, saying where a failure is.
-void applyProperties(TComponent& component, const ObjectDescription& description,
-    const std::string& where)
+void applyProperties(
+    TComponent& component, const ObjectDescription& description, const std::string& where)
 {
     for (const DescriptionProperty& property : description.properties) {
         const std::string at = where + ": line " + std::to_string(property.line) + ": "
@@ -41,6 +34,19 @@ void applyProperties(TComponent& component, const ObjectDescription& description
 }
 
 } // namespace
+
+bool registerComponentClass(std::string className, ComponentMaker make)
+{
+    componentClasses()[std::move(className)] = make;
+    return true;
+}
+
+TComponent* createComponent(const std::string& className, TForm& owner)
+{
+    const auto& classes = componentClasses();
+    const auto known = classes.find(className);
+    return known != classes.end() ? known->second(owner) : nullptr;
+}
 
 void TForm::readDescription(
     const std::string& className, std::vector<Field> fields, std::vector<Handler> handlers)
@@ -84,8 +90,7 @@ void TForm::readDescription(
         if (named == nullptr)
             throw EDescriptionError(className + ": no component " + field.name + " for its field");
         if (!field.assign(named))
-            throw EDescriptionError(
-                className + ": " + field.name + " is not of its field's class");
+            throw EDescriptionError(className + ": " + field.name + " is not of its field's class");
     }
 }
 

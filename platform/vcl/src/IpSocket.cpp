@@ -1,11 +1,20 @@
 #include "vcl/IpSocket.h"
 
+#include "vcl/Description.h"
+#include "vcl/Form.h"
 #include "winsock/winsock.h"
 
 #include <array>
 #include <charconv>
 
 namespace vcl {
+
+namespace {
+
+[[maybe_unused]] const bool registered = registerComponentClass(
+    "TTcpServer", [](TForm& owner) -> TComponent* { return new TTcpServer(&owner); });
+
+} // namespace
 
 __attribute__((noinline)) void raiseSocketError(const char* message)
 {

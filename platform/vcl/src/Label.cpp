@@ -1,9 +1,17 @@
 #include "vcl/Label.h"
 
 #include "Properties.h"
+#include "vcl/Description.h"
 #include "vcl/Form.h"
 
 namespace vcl {
+
+namespace {
+
+[[maybe_unused]] const bool registered = registerComponentClass(
+    "TLabel", [](TForm& owner) -> TComponent* { return new TLabel(&owner); });
+
+} // namespace
 
 TLabel::TLabel(TComponent* owner)
     : TControl(owner)
@@ -64,10 +72,16 @@ void TLabel::loaded()
             name() + ".FocusControl: no control " + focusControlName_ + " takes the focus");
 }
 
-void TLabel::linkFocusControl()
+// The focus control may be made after the label; docked to the bottom, the
+// label spans the client width as the form has it on the display.
+void TLabel::windowMade()
 {
     if (focusControl_ != nullptr && peer_ != nullptr && focusControl_->peer() != nullptr)
         peer_->setFocusControl(*focusControl_->peer());
+    if (align_ == TAlign::alBottom) {
+        const TForm& owner = form();
+        setBounds({ 0, owner.clientHeight() - height(), owner.clientWidth(), height() });
+    }
 }
 
 void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
@@ -90,8 +104,8 @@ bool TLabel::setProperty(const std::string& property, const DescriptionValue& va
     } else if (property == "Transparent") {
         transparent_ = value.asBool();
     } else if (property == "Align") {
-        static constexpr std::pair<const char*, TAlign> kAligns[] = { { "alNone", TAlign::alNone },
-            { "alBottom", TAlign::alBottom } };
+        static constexpr std::pair<const char*, TAlign> kAligns[]
+            = { { "alNone", TAlign::alNone }, { "alBottom", TAlign::alBottom } };
         align_ = properties::choice(value, kAligns, "alignment");
     } else if (property == "Alignment") {
         static constexpr std::pair<const char*, TAlignment> kAlignments[]

@@ -1,10 +1,9 @@
 // The Win32 widget set's own part: the system's message boxes and message
 // loop, and the show state the program was started with.
 
-#include "WidgetSet.h"
-
 #include "Form.h"
 #include "Native.h"
+#include "WidgetSet.h"
 
 namespace vcl::win32 {
 
@@ -15,12 +14,12 @@ WidgetSet::WidgetSet()
     SetProcessDPIAware();
 }
 
-void WidgetSet::showMessage(const std::string& caption, const std::string& text,
-    ws::TMessageIcon icon, ws::FormPeer* owner)
+void WidgetSet::showMessage(
+    const std::string& caption, const std::string& text, ws::TMessageIcon icon, ws::FormPeer* owner)
 {
     const UINT style = MB_OK | (icon == ws::TMessageIcon::error ? MB_ICONERROR : 0U);
-    MessageBoxA(owner != nullptr ? windowOf(*owner) : nullptr, text.c_str(), caption.c_str(),
-        style);
+    MessageBoxA(
+        owner != nullptr ? windowOf(*owner) : nullptr, text.c_str(), caption.c_str(), style);
 }
 
 void WidgetSet::runLoop()
@@ -30,6 +29,16 @@ void WidgetSet::runLoop()
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+}
+
+void WidgetSet::quitLoop()
+{
+    PostQuitMessage(0);
+}
+
+void WidgetSet::setErrorSink(ws::ErrorSink sink)
+{
+    setEscapedErrorSink(std::move(sink));
 }
 
 // The show state the program's starter asked for, or the normal one.

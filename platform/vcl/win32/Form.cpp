@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "WidgetSet.h"
-#include "vcl/Application.h"
 #include "vcl/Form.h"
 
 #include <stdexcept>
@@ -104,9 +103,8 @@ void Form::setColor(TColor color)
         DeleteObject(background_);
     backgroundColor_ = toColorRef(color);
     ownsBackground_ = !isSystemColor(color);
-    background_ = ownsBackground_
-        ? CreateSolidBrush(backgroundColor_)
-        : GetSysColorBrush(static_cast<int>(color & ~kSystemColor));
+    background_ = ownsBackground_ ? CreateSolidBrush(backgroundColor_)
+                                  : GetSysColorBrush(static_cast<int>(color & ~kSystemColor));
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -137,9 +135,9 @@ void Form::show(TWindowState state)
     UpdateWindow(window_);
 }
 
-void Form::close()
+void Form::hide()
 {
-    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ShowWindow(window_, SW_HIDE);
 }
 
 int Form::pixelsPerInch() const
@@ -187,7 +185,8 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         Subclassed* control = subclassedOf(reinterpret_cast<::HWND>(lParam));
-        HBRUSH brush = control != nullptr ? control->colors(reinterpret_cast<HDC>(wParam)) : nullptr;
+        HBRUSH brush
+            = control != nullptr ? control->colors(reinterpret_cast<HDC>(wParam)) : nullptr;
         if (brush == nullptr)
             return false;
         result = reinterpret_cast<LRESULT>(brush);
@@ -203,42 +202,34 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_ACTIVATE:
         return activate(wParam);
     case WM_SETFOCUS:
-        // Back from being minimized: the control that had the focus gets it.
-        if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
-            FocusCauses::focus(lastFocus_, TFocusCause::window);
-            return true;
-        }
-        return false;
+        // The window itself got the focus, as when it is restored from its
+        // taskbar button: the form hands it on to its control.
+        form_.activated();
+        return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         return offerKey(form_, nullptr, wParam);
     case WM_CLOSE:
-        // Closing the main form ends the loop; the window goes with its form.
-        ShowWindow(window_, SW_HIDE);
-        if (Application != nullptr && Application->mainForm() == &form_)
-            PostQuitMessage(0);
+        // What closing does is the form's; the window goes with its form.
+        form_.closeRequested();
         return true;
     default:
         return false;
     }
 }
 
-// On deactivation the focused control is noted; on activation it gets the
-// focus back, and the first activation is the form's.
+// Told while the focus is still where it was. A minimized window is told
+// nothing: it gets the focus when it is restored. True when the form put the
+// focus on a control, which the system's own handling would take away.
 bool Form::activate(WPARAM wParam)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        ::HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(window_, focus))
-            lastFocus_ = focus;
+        form_.deactivated();
         return false;
     }
     if (HIWORD(wParam) != 0) // minimized
         return false;
-    if (lastFocus_ != nullptr && IsWindow(lastFocus_))
-        FocusCauses::focus(lastFocus_, TFocusCause::window);
-    else
-        form_.activated();
+    form_.activated();
     const ::HWND focus = GetFocus();
     return focus != nullptr && IsChild(window_, focus);
 }

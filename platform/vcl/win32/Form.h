@@ -9,8 +9,8 @@ class TForm;
 
 namespace vcl::win32 {
 
-// A form's top-level window: caption, border, the form's colour, and the
-// focus kept across deactivation.
+// A form's top-level window: caption, border and the form's colour. It tells
+// the form of its activation and of the user's close.
 class Form final : public ws::FormPeer {
 public:
     Form(TForm& form, const ws::FormState& state);
@@ -23,7 +23,7 @@ public:
     void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
     void show(TWindowState state) override;
-    void close() override;
+    void hide() override;
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const TFont& font) const override;
     [[nodiscard]] vcl::HWND handle() const override { return window_; }
@@ -43,7 +43,6 @@ private:
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;
     bool ownsBackground_ = false;
-    ::HWND lastFocus_ = nullptr;
 };
 
 // The window of a form's native side.

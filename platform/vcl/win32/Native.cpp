@@ -1,13 +1,12 @@
 #include "Native.h"
 
-#include "vcl/Application.h"
 #include "vcl/Form.h"
 
 #include <exception>
 #include <map>
-#include <tuple>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 namespace vcl::win32 {
 
@@ -27,20 +26,21 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 std::optional<TFocusCause> expectedCause;
 int mousePresses = 0;
+ws::ErrorSink escapedErrorSink;
 
 } // namespace
 
 HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
     const TRect& bounds, HWND parent, Subclassed& owner)
 {
-    HWND window = CreateWindowExA(extendedStyle, className, text, style | WS_CHILD, bounds.left,
-        bounds.top, bounds.width, bounds.height, parent, nullptr, GetModuleHandleA(nullptr),
-        nullptr);
+    HWND window
+        = CreateWindowExA(extendedStyle, className, text, style | WS_CHILD, bounds.left, bounds.top,
+            bounds.width, bounds.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr)
         throw std::runtime_error(std::string("cannot create a control of class ") + className);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
-    owner.native_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProcedure)));
+    owner.native_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProcedure)));
     return window;
 }
 
@@ -158,13 +158,18 @@ FocusCauses::MousePress::~MousePress()
     --mousePresses;
 }
 
+void setEscapedErrorSink(ws::ErrorSink sink)
+{
+    escapedErrorSink = std::move(sink);
+}
+
 void showEscapedError()
 {
     try {
         throw;
     } catch (const std::exception& error) {
-        if (Application != nullptr)
-            Application->showException(error);
+        if (escapedErrorSink)
+            escapedErrorSink(error);
     } catch (...) {
         // Nothing to show of an error that is not one of ours.
     }

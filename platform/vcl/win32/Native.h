@@ -9,13 +9,13 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include "vcl/Types.h"
+#include "vcl/WidgetSet.h"
 
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <windows.h>
 
 namespace vcl {
 class TForm;
@@ -45,8 +45,8 @@ public:
     }
 
 private:
-    friend HWND createControl(const char*, const char*, DWORD, DWORD, const TRect&, HWND,
-        Subclassed&);
+    friend HWND createControl(
+        const char*, const char*, DWORD, DWORD, const TRect&, HWND, Subclassed&);
     friend void releaseControl(HWND window, const Subclassed& owner);
     WNDPROC native_ = nullptr;
 };
@@ -95,10 +95,12 @@ public:
     };
 };
 
-// Runs code handling a native message; an error escaping it is shown in the
-// application's error box instead of unwinding through the system's frames.
+// Runs code handling a native message; an error escaping it goes to the
+// framework's sink instead of unwinding through the system's frames.
 template <typename Code> void guarded(Code&& code);
 void showEscapedError();
+// Where guarded hands the errors from now on.
+void setEscapedErrorSink(ws::ErrorSink sink);
 
 template <typename Code> void guarded(Code&& code)
 {

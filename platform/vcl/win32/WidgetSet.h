@@ -21,6 +21,8 @@ public:
     void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
         ws::FormPeer* owner) override;
     void runLoop() override;
+    void quitLoop() override;
+    void setErrorSink(ws::ErrorSink sink) override;
     [[nodiscard]] int launchShowState() const override;
 };
 

@@ -30,7 +30,9 @@ inline constexpr int kRuntimeErrorUnhandled = 217;
 
 // The application object: its title, its forms and the message loop. It owns
 // the forms it creates and destroys them, the last created first. An error
-// escaping an event handler is shown in an error box and the loop goes on.
+// escaping an event handler, or anything else the widget set does for a
+// native event, is shown in an error box and the loop goes on. Closing the
+// main form ends the loop.
 class TApplication : public TComponent {
 public:
     explicit TApplication(std::unique_ptr<ws::WidgetSet> widgetSet);
@@ -58,6 +60,9 @@ public:
 
     // Destroys every form the application owns.
     void destroyForms();
+
+    // A form was closed: when it is the main form, the loop ends.
+    void formClosed(const TForm& form);
 
     // The error box: stop icon, one OK button, captioned with the title.
     void showException(const std::exception& error);

@@ -32,8 +32,11 @@ public:
     // Native input: the native button was pressed.
     void clickedNatively() { click(); }
 
+    [[nodiscard]] bool pressedByEnter() const override { return true; }
+    [[nodiscard]] bool isDefault() const override { return defaultFlag_; }
+    void enterPressed() override { click(); }
     // Drawn as the button Enter presses; set by the form.
-    void setDefaultDrawn(bool drawn);
+    void setDefaultDrawn(bool drawn) override;
     [[nodiscard]] bool defaultDrawn() const { return defaultDrawn_; }
 
 protected:

@@ -43,6 +43,10 @@ public:
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
+    // Runs once every control of the form has its native side and the form
+    // its final client size (after fitting to the display).
+    virtual void windowMade() { }
+
 protected:
     // Replaces the text, unless it already is that text. True when it changed.
     bool assignText(const std::string& text);
@@ -90,8 +94,18 @@ public:
     virtual void focusReceived(TFocusCause cause);
     virtual void focusLost();
 
+    // The control's part in what Enter presses. Enter presses the focused
+    // control when it is one that Enter presses, else a control whose
+    // default flag is set. The form draws the one it presses as the default.
+    [[nodiscard]] virtual bool pressedByEnter() const { return false; }
+    [[nodiscard]] virtual bool isDefault() const { return false; }
+    virtual void enterPressed() { }
+    virtual void setDefaultDrawn(bool /*drawn*/) { }
+
 protected:
     [[nodiscard]] virtual ws::WinControlPeer* winPeer() const = 0;
+    // Which control Enter presses may have changed.
+    void defaultChanged();
 
 private:
     friend class TForm;

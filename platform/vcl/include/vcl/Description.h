@@ -21,6 +21,9 @@
 
 namespace vcl {
 
+class TComponent;
+class TForm;
+
 // An error in a stored description: malformed text, or a name (class,
 // property, handler, field) that the program does not know. Its message
 // says where.
@@ -78,5 +81,18 @@ std::string_view storedDescription(std::string_view className);
 // The name a form class's description is stored under: the class name in
 // capitals.
 std::string storedDescriptionName(std::string_view className);
+
+// Makes a new component owned by the form.
+using ComponentMaker = TComponent* (*)(TForm& owner);
+
+// Lets descriptions create components of the class className. Each class of
+// component registers itself so from its own file, as the program starts
+// (that file is in the program whenever the program uses the class). Returns
+// true, for the static it initialises.
+bool registerComponentClass(std::string className, ComponentMaker make);
+
+// A component of the class registered as className owned by the form, or
+// nullptr when no class is registered so.
+TComponent* createComponent(const std::string& className, TForm& owner);
 
 } // namespace vcl

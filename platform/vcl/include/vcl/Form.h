@@ -10,7 +10,6 @@
 
 namespace vcl {
 
-class TButton;
 class TControl;
 class TWinControl;
 
@@ -32,8 +31,14 @@ class TWinControl;
 // Shift, Ctrl or Alt held it presses nothing. Escape does nothing. Tab and
 // Shift+Tab move the focus along the tab order, wrapping at its ends, and so
 // do the arrow keys while a control that does not want them has the focus:
-// Right and Down forward, Left and Up backward. When first activated the
-// form focuses the first control in tab order.
+// Right and Down forward, Left and Up backward.
+//
+// Focus across activations: when first activated the form focuses the first
+// control in tab order; on deactivation it remembers the control that has
+// the focus, and on every later activation gives the focus back to it.
+//
+// Closing is always allowed and asks nothing: the window is hidden, and when
+// the form is the application's main form the message loop ends.
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* owner);
@@ -57,13 +62,14 @@ public:
 
     // Makes the native window, where it does not exist yet, and shows it.
     void show(TWindowState state = TWindowState::wsNormal);
+    // Closes the form as the user's close does (see above).
     void close();
     [[nodiscard]] bool shown() const { return peer_ != nullptr; }
 
     // The control with the keyboard focus, or nullptr.
     [[nodiscard]] TWinControl* activeControl() const { return focused_; }
     // The button Enter presses now, or nullptr.
-    [[nodiscard]] TButton* activeButton() const;
+    [[nodiscard]] TWinControl* activeButton() const;
 
     [[nodiscard]] ws::FormPeer* peer() const { return peer_.get(); }
     // The native window, for calls that take an owner window; null until shown.
@@ -78,8 +84,11 @@ public:
     // Native input: a key pressed while target (or the form, when null) has
     // the focus. True when the form used it; the control must not see it.
     bool keyDown(TWinControl* target, TKey key, TShiftState shift);
-    // Native input: the window became the active one.
+    // Native input: the window became the active one, or stopped being it.
     void activated();
+    void deactivated();
+    // Native input: the user asked to close the window.
+    void closeRequested() { close(); }
 
     // Moves the focus along the tab order, from the focused control.
     void selectNext(bool forward);
@@ -107,7 +116,8 @@ protected:
     // A handler that runs the form class's method.
     template <typename Form> Handler handler(std::string name, void (Form::*method)())
     {
-        return { std::move(name), [form = static_cast<Form*>(this), method] { (form->*method)(); } };
+        return { std::move(name),
+            [form = static_cast<Form*>(this), method] { (form->*method)(); } };
     }
 
     // Builds the form from the stored description of className, filling
@@ -118,14 +128,12 @@ protected:
 private:
     friend class TControl;
     friend class TWinControl;
-    friend class TButton;
 
     void focusMoved(TWinControl* control, bool received);
     void controlGone(TControl* control);
     void createWindow();
     void fitToDisplay();
     void scaleBy(int measuredTextHeight);
-    void dockControls();
     void updateActiveButton();
 
     std::unique_ptr<ws::FormPeer> peer_;
@@ -142,6 +150,8 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     TWinControl* focused_ = nullptr;
+    // The control that had the focus when the window was last deactivated.
+    TWinControl* remembered_ = nullptr;
     bool activatedOnce_ = false;
     bool destroying_ = false;
 };

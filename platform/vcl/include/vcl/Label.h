@@ -36,6 +36,7 @@ public:
     [[nodiscard]] ws::ControlPeer* peer() const override { return peer_.get(); }
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
     void loaded() override;
+    void windowMade() override;
 
     // Native input.
     void mouseDown(TMouseButton button);
@@ -46,9 +47,6 @@ protected:
     void appearanceChanged() override;
 
 private:
-    friend class TForm;
-    // Tells the native label its focus control, once that has its native side.
-    void linkFocusControl();
     void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;
 
     std::unique_ptr<ws::LabelPeer> peer_;

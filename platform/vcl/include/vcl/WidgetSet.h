@@ -5,11 +5,15 @@
 // set creates the native controls, moves text, geometry and fonts to them,
 // shows message boxes and runs the message loop. Native input comes back to
 // the framework through the few calls that forms and controls have for it
-// (keyDown, focusReceived, textChangedNatively, clickedNatively, mouseDown,
-// mouseUp, doubleClicked, activated).
+// (keyDown, focusReceived, focusLost, textChangedNatively, clickedNatively,
+// mouseDown, mouseUp, doubleClicked, activated, deactivated, closeRequested);
+// the rules those set off are the framework's, and an error escaping the
+// handling of a native event goes to the sink the framework gave.
 
 #include "vcl/Types.h"
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -110,7 +114,8 @@ public:
     // area.
     virtual void setPlacement(int left, int top, TSize clientSize) = 0;
     virtual void show(TWindowState state) = 0;
-    virtual void close() = 0;
+    // Hides the window; it stays made, and can be shown again.
+    virtual void hide() = 0;
 
     // The logical pixels per inch of the display the window is on.
     [[nodiscard]] virtual int pixelsPerInch() const = 0;
@@ -121,6 +126,10 @@ public:
 };
 
 enum class TMessageIcon { none, error };
+
+// Where a widget set hands an error that escaped the handling of a native
+// event, instead of letting it unwind through the toolkit or the system.
+using ErrorSink = std::function<void(const std::exception&)>;
 
 class WidgetSet {
 public:
@@ -141,12 +150,17 @@ public:
 
     // A modal message box with one OK button; returns when it is closed.
     // Owned by owner's window where there is one.
-    virtual void showMessage(const std::string& caption, const std::string& text,
-        TMessageIcon icon, FormPeer* owner)
+    virtual void showMessage(
+        const std::string& caption, const std::string& text, TMessageIcon icon, FormPeer* owner)
         = 0;
 
-    // Dispatches events until the main window is closed.
+    // Dispatches events until quitLoop is called.
     virtual void runLoop() = 0;
+    // Ends the loop that runLoop runs, once the event in hand is handled.
+    virtual void quitLoop() = 0;
+
+    // Where errors escaping the handling of native events go from now on.
+    virtual void setErrorSink(ErrorSink sink) = 0;
 
     // The show state the program was launched with (1 is normal).
     [[nodiscard]] virtual int launchShowState() const = 0;
