@@ -1,8 +1,8 @@
 // The Win32 widget set's own part: the system's message boxes and message
 // loop, and the show state the program was started with.
 
+#include "Errors.h"
 #include "Form.h"
-#include "Native.h"
 #include "WidgetSet.h"
 
 namespace vcl::win32 {

@@ -1,8 +1,9 @@
+#include "vcl/Button.h"
+
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
 #include "WidgetSet.h"
-#include "vcl/Button.h"
 
 namespace vcl::win32 {
 

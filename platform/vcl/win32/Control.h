@@ -4,7 +4,10 @@
 // form's, with its own font; bounds, text and visibility go straight to it,
 // every time they are handed over, and are read back from it.
 
-#include "Native.h"
+#include "Fonts.h"
+#include "Input.h"
+#include "Subclassing.h"
+#include "Text.h"
 #include "vcl/Control.h"
 #include "vcl/WidgetSet.h"
 
@@ -31,8 +34,8 @@ public:
         font_ = sharedFont(font);
         textColor_ = font.color;
         // Drawn again only where it shows already.
-        SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()),
-            IsWindowVisible(window_));
+        SendMessageA(
+            window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), IsWindowVisible(window_));
     }
     void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
     void setVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }

@@ -1,8 +1,9 @@
+#include "vcl/Edit.h"
+
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
 #include "WidgetSet.h"
-#include "vcl/Edit.h"
 
 namespace vcl::win32 {
 

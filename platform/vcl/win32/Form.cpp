@@ -1,5 +1,9 @@
 #include "Form.h"
 
+#include "Errors.h"
+#include "Fonts.h"
+#include "Input.h"
+#include "Subclassing.h"
 #include "WidgetSet.h"
 #include "vcl/Form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Native.h"
+#include "System.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl {

@@ -3,7 +3,8 @@
 // The messages that every focusable control hands to the framework alike:
 // its keys, its focus, and the mouse presses that focus it.
 
-#include "Native.h"
+#include "Input.h"
+#include "Subclassing.h"
 #include "vcl/Control.h"
 #include "vcl/Form.h"
 

@@ -1,7 +1,8 @@
+#include "vcl/Label.h"
+
 #include "Control.h"
 #include "Form.h"
 #include "WidgetSet.h"
-#include "vcl/Label.h"
 
 namespace vcl::win32 {
 
@@ -30,8 +31,8 @@ public:
         , transparent_(state.transparent)
         , cursor_(state.cursor)
     {
-        create("STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(state.alignment), 0, state,
-            parent);
+        create(
+            "STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(state.alignment), 0, state, parent);
     }
 
     void setAlignment(TAlignment alignment) override
@@ -116,7 +117,8 @@ public:
 private:
     [[nodiscard]] bool over(LPARAM lParam) const
     {
-        const POINT point { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+        const POINT point { static_cast<short>(LOWORD(lParam)),
+            static_cast<short>(HIWORD(lParam)) };
         RECT client {};
         GetClientRect(window(), &client);
         return PtInRect(&client, point) != FALSE;

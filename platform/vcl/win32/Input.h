@@ -1,0 +1,41 @@
+#pragma once
+
+// Native input handed to the framework: keys and where the focus comes from.
+
+#include "System.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+class TForm;
+class TWinControl;
+} // namespace vcl
+
+namespace vcl::win32 {
+
+// The framework's part of a key press in target (nullptr: the form): true
+// when the form used it and the control must not see it.
+bool offerKey(TForm& form, TWinControl* target, WPARAM virtualKey);
+// Whether a character is one that a used key makes, and so is not typed.
+bool isKeyCharacter(WPARAM character);
+
+// Where the focus that a control is receiving comes from: the cause the
+// framework asked for, a mouse press in progress, or the window's
+// activation; anything else is TFocusCause::other.
+class FocusCauses {
+public:
+    // Gives the window the focus, from cause. A window that has it already
+    // gets nothing.
+    static void focus(HWND window, TFocusCause cause);
+    static TFocusCause arrived();
+
+    // While it exists, a mouse button is being pressed in a control.
+    class MousePress {
+    public:
+        MousePress();
+        ~MousePress();
+        MousePress(const MousePress&) = delete;
+        MousePress& operator=(const MousePress&) = delete;
+    };
+};
+
+} // namespace vcl::win32

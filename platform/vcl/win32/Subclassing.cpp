@@ -1,0 +1,54 @@
+#include "Subclassing.h"
+
+#include "Errors.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vcl::win32 {
+
+namespace {
+
+// Every message of a control: first its owner's, then the native control's.
+// Nothing here asks the window server: under Wine, a property lookup on
+// every message would be a round trip to it.
+LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* owner = reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    LRESULT result = 0;
+    bool done = false;
+    guarded([&] { done = owner->handle(message, wParam, lParam, result); });
+    return done ? result : owner->callNative(window, message, wParam, lParam);
+}
+
+} // namespace
+
+HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
+    const TRect& bounds, HWND parent, Subclassed& owner)
+{
+    HWND window
+        = CreateWindowExA(extendedStyle, className, text, style | WS_CHILD, bounds.left, bounds.top,
+            bounds.width, bounds.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr)
+        throw std::runtime_error(std::string("cannot create a control of class ") + className);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
+    owner.native_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&controlProcedure)));
+    return window;
+}
+
+void releaseControl(HWND window, const Subclassed& owner)
+{
+    // Nothing reaches the framework control any more while the window goes.
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(owner.native_));
+    DestroyWindow(window);
+}
+
+Subclassed* subclassedOf(HWND window)
+{
+    if (GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&controlProcedure))
+        return nullptr;
+    return reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+} // namespace vcl::win32

@@ -1,0 +1,47 @@
+#pragma once
+
+// The window procedure of every control: each control's native window is
+// subclassed, so that its messages reach its peer first.
+
+#include "System.h"
+#include "vcl/Types.h"
+
+namespace vcl::win32 {
+
+// What a control's native window hands to the framework. Each control's
+// window is subclassed: its messages go through handle() first.
+class Subclassed {
+public:
+    virtual ~Subclassed() = default;
+    // The control's own handling of a message; true when it is done and
+    // result is the answer. Otherwise the native control handles it.
+    virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // A notification (WM_COMMAND) the control sent to its parent.
+    virtual void notified(WORD /*code*/) { }
+    // The colours the control is drawn in (WM_CTLCOLOR*): the brush, or
+    // nullptr for the native control's own.
+    virtual HBRUSH colors(HDC /*dc*/) { return nullptr; }
+
+    // Gives the message to the native control's own procedure.
+    LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+    {
+        return CallWindowProcA(native_, window, message, wParam, lParam);
+    }
+
+private:
+    friend HWND createControl(
+        const char*, const char*, DWORD, DWORD, const TRect&, HWND, Subclassed&);
+    friend void releaseControl(HWND window, const Subclassed& owner);
+    WNDPROC native_ = nullptr;
+};
+
+// Creates a child control of the window class className with its text,
+// style and bounds, and routes its messages through owner.
+HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
+    const TRect& bounds, HWND parent, Subclassed& owner);
+// Gives the control back its native procedure and destroys it.
+void releaseControl(HWND window, const Subclassed& owner);
+// The control a child window belongs to, or nullptr.
+Subclassed* subclassedOf(HWND window);
+
+} // namespace vcl::win32
