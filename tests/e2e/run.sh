@@ -104,18 +104,9 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # shellcheck source=tests/support/opener.sh
 source "$here/../support/opener.sh"
 
-# The X server names its display on the descriptor once it accepts clients.
-: >"$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 -dpi 96 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started+=($!)
-for ((tries = 0; tries < long_wait * 10; tries++)); do
-    [[ $(<"$work/display") == *[0-9] ]] && break
-    kill -0 "${started[-1]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-display=$(<"$work/display")
-export DISPLAY=":$display"
+# shellcheck source=tests/support/xserver.sh
+source "$here/../support/xserver.sh"
+start_x_server || { echo "$0: no X server started" >&2; exit 1; }
 xdpyinfo >/dev/null || { echo "$0: no X server on $DISPLAY" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 openbox >"$work/openbox.log" 2>&1 &

@@ -22,18 +22,10 @@ stop_wine() {
 }
 trap 'stop_wine; stop_started' EXIT
 
-# The X server names its display on the descriptor once it accepts clients.
-: >"$work/display"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 -dpi 96 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-started+=($!)
-for ((tries = 0; tries < 900; tries++)); do
-    [[ $(<"$work/display") == *[0-9] ]] && break
-    kill -0 "${started[-1]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[[ $(<"$work/display") == *[0-9] ]] || { echo "$0: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=":$(<"$work/display")"
+# shellcheck source=tests/support/xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
+readonly long_wait=90
+start_x_server || { echo "$0: no X server started" >&2; exit 1; }
 
 if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
     cat "$work/wineboot.log" >&2
