@@ -296,7 +296,7 @@ failing_handler() {
 # whose WSAStartup fails (WSASYSNOTREADY), beside a copy of it, loaded in
 # place of Wine's for that run alone (start_program).
 failed_start_up() {
-    local shim=$1 monitor error text id digits='{8,16}'
+    local shim=$1 monitor error text id
 
     # Any window titled Quorvelt, shown or not, at any moment while the
     # program runs. (Qt's hidden client leader is named after the program,
@@ -335,19 +335,7 @@ failed_start_up() {
     else
         read_box_text "$error"
     fi
-    # The address is where the error was raised, in hex with at least eight
-    # digits: a 32-bit program's has exactly eight, a 64-bit one's (Linux,
-    # 64-bit Windows) as many as the address needs, up to sixteen.
-    [[ $(program_bits) == 32 ]] && digits='{8}'
-    if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]$digits$ ]]; then
-        pass "the error box says '$text'"
-    else
-        fail "the error box says 'Runtime error 217 at' and an address in hex: got '$text'"
-    fi
-
-    xdotool key Return
-    wait_for_exit || give_up "the program ends once the error box is dismissed with Return"
-    expect_eq "exit code after the failed start-up" 217 "$exit_status"
+    expect_fatal_box "$text" "the failed start-up"
 
     kill "$monitor"
     wait "$monitor" 2>/dev/null || true
@@ -367,7 +355,7 @@ failed_start_up() {
 # and once it is destroyed the same fatal box as for a failed start-up says
 # so, and the program ends with 217.
 failed_shutdown() {
-    local shim=$1 form error text digits='{8,16}'
+    local shim=$1 form error text
 
     show_lookup_window "$shim"
     form=$(win32_probe window Quorvelt | sed -n 's/^handle //p') || true
@@ -393,18 +381,26 @@ failed_shutdown() {
     screenshot "$(frame_of "$error")" "$output/failed-shutdown.png"
 
     # The box's text, as the failed start-up reads it (its comments say why
-    # the probe reads it, and how many digits the address has).
+    # the probe reads it).
     text=$(win32_probe box Error) || text=
-    [[ $(program_bits) == 32 ]] && digits='{8}'
-    if [[ $text =~ ^Runtime\ error\ 217\ at\ [0-9A-F]$digits$ ]]; then
-        pass "the error box says '$text'"
-    else
-        fail "the error box says 'Runtime error 217 at' and an address in hex: got '$text'"
-    fi
+    expect_fatal_box "$text" "the failed shutdown"
+}
 
+# The fatal box's text, then Return to dismiss it, and the exit code 217.
+# The address is where the error was raised, in hex with at least eight
+# digits: a 32-bit program's has exactly eight, a 64-bit one's (Linux, 64-bit
+# Windows) as many as the address needs, up to sixteen.
+expect_fatal_box() { # text, what failed
+    local digits='{8,16}'
+    [[ $(program_bits) == 32 ]] && digits='{8}'
+    if [[ $1 =~ ^Runtime\ error\ 217\ at\ [0-9A-F]$digits$ ]]; then
+        pass "the error box says '$1'"
+    else
+        fail "the error box says 'Runtime error 217 at' and an address in hex: got '$1'"
+    fi
     xdotool key Return
     wait_for_exit || give_up "the program ends once the error box is dismissed with Return"
-    expect_eq "exit code after the failed shutdown" 217 "$exit_status"
+    expect_eq "exit code after $2" 217 "$exit_status"
 }
 
 # Not for the Linux program: an X program is handed no show state. The
