@@ -176,9 +176,16 @@ show_program_output() {
 
 # The first visible window whose title is exactly the given one (xdotool
 # matches without regard to case; the title is checked exactly afterwards).
+# Polled rather than left to xdotool's --sync: a window destroyed while
+# xdotool looks at it (the lookup window as the error box opens, say) ends
+# that search with an X error, and so the wait.
 wait_for_window() { # title
-    local id
-    id=$(timeout "$long_wait" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
+    local id tries
+    for ((tries = 0; tries < long_wait * 10; tries++)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && break
+        sleep 0.1
+    done
     [[ -n $id ]] || return 1
     [[ $(xprop -id "$id" _NET_WM_NAME) == "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]] || return 1
     echo "$id"
