@@ -24,26 +24,31 @@ template <typename Fake> Fake& peerAs(vcl::ws::ControlPeer* peer)
 
 } // namespace
 
+vcl::TWinControl* FakeFocusable::control() const
+{
+    return dynamic_cast<vcl::TWinControl*>(&events_);
+}
+
 template <typename Peer> FakeWinControl<Peer>::~FakeWinControl()
 {
     // Going with its control: a toolkit tells a control that is being
     // destroyed nothing more.
-    if (widgetSet_.focused_ == &control_)
+    if (widgetSet_.focused_ == this)
         widgetSet_.focused_ = nullptr;
 }
 
 template <typename Peer> void FakeWinControl<Peer>::setFocus(vcl::TFocusCause cause)
 {
-    widgetSet_.focusRequests.push_back({ &control_, cause });
-    widgetSet_.focus(control_, cause);
+    widgetSet_.focusRequests.push_back({ control(), cause });
+    widgetSet_.focus(*this, cause);
 }
 
 template class FakeWinControl<vcl::ws::EditPeer>;
 template class FakeWinControl<vcl::ws::ButtonPeer>;
 
-FakeEdit::FakeEdit(FakeWidgetSet& widgetSet, vcl::TEdit& edit)
-    : FakeWinControl(widgetSet, edit)
-    , edit_(edit)
+FakeEdit::FakeEdit(FakeWidgetSet& widgetSet, vcl::ws::EditEvents& events)
+    : FakeWinControl(widgetSet, events)
+    , edit_(events)
 {
 }
 
@@ -59,8 +64,9 @@ void FakeEdit::type(const std::string& typed)
     edit_.textChangedNatively(typed);
 }
 
-FakeButton::FakeButton(FakeWidgetSet& widgetSet, vcl::TButton& button)
-    : FakeWinControl(widgetSet, button)
+FakeButton::FakeButton(FakeWidgetSet& widgetSet, vcl::ws::ButtonEvents& events)
+    : FakeWinControl(widgetSet, events)
+    , button_(events)
 {
 }
 
@@ -70,8 +76,9 @@ vcl::TSize FakeLabel::extentOf(const std::string& text, const vcl::TFont& font)
     return { static_cast<int>(text.size()) * pixels / 2, pixels + 2 };
 }
 
-FakeForm::FakeForm(FakeWidgetSet& widgetSet)
+FakeForm::FakeForm(FakeWidgetSet& widgetSet, vcl::ws::FormEvents& events)
     : widgetSet_(widgetSet)
+    , events_(events)
 {
     ++widgetSet_.formsAlive_;
 }
@@ -116,9 +123,10 @@ bool FakeWidgetSet::exists()
 }
 
 std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
-    vcl::TForm& /*form*/, const vcl::ws::FormState& state)
+    vcl::ws::FormEvents& events, const vcl::ws::FormState& state)
 {
-    auto peer = std::make_unique<FakeForm>(*this);
+    auto peer = std::make_unique<FakeForm>(*this, events);
+    peer->name = state.name;
     peer->setCaption(state.caption);
     peer->setColor(state.color);
     peer->setBorder(state.sizeable, state.borderIcons);
@@ -127,24 +135,24 @@ std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
 }
 
 std::unique_ptr<vcl::ws::EditPeer> FakeWidgetSet::createEdit(
-    vcl::TEdit& edit, vcl::ws::FormPeer& /*parent*/, const vcl::ws::ControlState& state)
+    vcl::ws::FormPeer& /*parent*/, vcl::ws::EditEvents& events, const vcl::ws::ControlState& state)
 {
-    auto peer = std::make_unique<FakeEdit>(*this, edit);
+    auto peer = std::make_unique<FakeEdit>(*this, events);
     peer->apply(state);
     return peer;
 }
 
 std::unique_ptr<vcl::ws::ButtonPeer> FakeWidgetSet::createButton(
-    vcl::TButton& button, vcl::ws::FormPeer& /*parent*/, const vcl::ws::ButtonState& state)
+    vcl::ws::FormPeer& /*parent*/, vcl::ws::ButtonEvents& events, const vcl::ws::ButtonState& state)
 {
-    auto peer = std::make_unique<FakeButton>(*this, button);
+    auto peer = std::make_unique<FakeButton>(*this, events);
     peer->apply(state);
     peer->setDefaultDrawn(state.defaultDrawn);
     return peer;
 }
 
-std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(
-    vcl::TLabel& /*label*/, vcl::ws::FormPeer& /*parent*/, const vcl::ws::LabelState& state)
+std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(vcl::ws::FormPeer& /*parent*/,
+    vcl::ws::LabelEvents& /*events*/, const vcl::ws::LabelState& state)
 {
     auto peer = std::make_unique<FakeLabel>();
     peer->setAlignment(state.alignment);
@@ -171,46 +179,50 @@ void FakeWidgetSet::runLoop()
 
 void FakeWidgetSet::focus(vcl::TWinControl& control, vcl::TFocusCause cause)
 {
-    if (focused_ == &control)
+    focus(peerAs<FakeFocusable>(control.peer()), cause);
+}
+
+void FakeWidgetSet::focus(FakeFocusable& peer, vcl::TFocusCause cause)
+{
+    if (focused_ == &peer)
         return;
-    vcl::TWinControl* const previous = focused_;
-    focused_ = &control;
+    FakeFocusable* const previous = std::exchange(focused_, &peer);
     if (previous != nullptr)
-        previous->focusLost();
-    control.focusReceived(cause);
+        previous->events().focusLost();
+    peer.events().focusReceived(cause);
 }
 
 bool FakeWidgetSet::press(vcl::TWinControl& target, vcl::TKey key, vcl::TShiftState shift)
 {
-    if (target.form().keyDown(&target, key, shift))
+    if (peerAs<FakeFocusable>(target.peer()).events().keyDown(key, shift))
         return true;
-    auto* button = dynamic_cast<vcl::TButton*>(&target);
+    auto* button = dynamic_cast<FakeButton*>(target.peer());
     if (button != nullptr && key == vcl::TKey::space)
-        button->clickedNatively();
+        button->press();
     return false;
 }
 
 void FakeWidgetSet::click(vcl::TButton& button)
 {
     focus(button, vcl::TFocusCause::mouse);
-    button.clickedNatively();
+    peerOf(button).press();
 }
 
 void FakeWidgetSet::leaveWindow(vcl::TForm& form)
 {
-    form.deactivated();
-    if (vcl::TWinControl* const previous = std::exchange(focused_, nullptr))
-        previous->focusLost();
+    peerOf(form).events().deactivated();
+    if (FakeFocusable* const previous = std::exchange(focused_, nullptr))
+        previous->events().focusLost();
 }
 
 void FakeWidgetSet::returnToWindow(vcl::TForm& form)
 {
-    form.activated();
+    peerOf(form).events().activated();
 }
 
 void FakeWidgetSet::closeWindow(vcl::TForm& form)
 {
-    form.closeRequested();
+    peerOf(form).events().closeRequested();
 }
 
 void FakeWidgetSet::failInEvent(const std::exception& error)

@@ -24,7 +24,11 @@
 #include <vector>
 
 namespace vcl {
+class TButton;
 class TControl;
+class TEdit;
+class TForm;
+class TLabel;
 class TWinControl;
 } // namespace vcl
 
@@ -34,11 +38,13 @@ class FakeWidgetSet;
 
 // What the core last handed to a control's native side.
 struct ControlRecord {
+    std::string name;
     vcl::TRect bounds;
     vcl::TFont font;
     std::string text;
     int textsSet = 0;
-    bool visible = false;
+    // A made control shows, as a native one does.
+    bool visible = true;
 };
 
 template <typename Peer> class FakeControl : public Peer, public ControlRecord {
@@ -47,10 +53,10 @@ public:
     // would hand it over call by call.
     void apply(const vcl::ws::ControlState& state)
     {
+        name = state.name;
         this->setFont(state.font);
         this->setText(state.text);
         this->setBounds(state.bounds);
-        this->setVisible(state.visible);
     }
 
     void setBounds(const vcl::TRect& to) override { bounds = to; }
@@ -60,31 +66,48 @@ public:
         text = to;
         ++textsSet;
     }
-    void setVisible(bool to) override { visible = to; }
+};
+
+// The native side of a control that takes the focus, and the sink it
+// reports its keys and focus moves to.
+class FakeFocusable {
+public:
+    explicit FakeFocusable(vcl::ws::FocusEvents& events)
+        : events_(events)
+    {
+    }
+    virtual ~FakeFocusable() = default;
+    FakeFocusable(const FakeFocusable&) = delete;
+    FakeFocusable& operator=(const FakeFocusable&) = delete;
+
+    [[nodiscard]] vcl::ws::FocusEvents& events() const { return events_; }
+    // The control the native side belongs to, as the tests speak of it: the
+    // sink a peer reports to is its control.
+    [[nodiscard]] vcl::TWinControl* control() const;
+
+private:
+    vcl::ws::FocusEvents& events_;
 };
 
 // The focus of a control that takes it; see FakeWidgetSet::focus.
-template <typename Peer> class FakeWinControl : public FakeControl<Peer> {
+template <typename Peer> class FakeWinControl : public FakeControl<Peer>, public FakeFocusable {
 public:
-    FakeWinControl(FakeWidgetSet& widgetSet, vcl::TWinControl& control)
-        : widgetSet_(widgetSet)
-        , control_(control)
+    FakeWinControl(FakeWidgetSet& widgetSet, vcl::ws::FocusEvents& events)
+        : FakeFocusable(events)
+        , widgetSet_(widgetSet)
     {
     }
     ~FakeWinControl() override;
-    FakeWinControl(const FakeWinControl&) = delete;
-    FakeWinControl& operator=(const FakeWinControl&) = delete;
 
     void setFocus(vcl::TFocusCause cause) override;
 
 private:
     FakeWidgetSet& widgetSet_;
-    vcl::TWinControl& control_;
 };
 
 class FakeEdit final : public FakeWinControl<vcl::ws::EditPeer> {
 public:
-    FakeEdit(FakeWidgetSet& widgetSet, vcl::TEdit& edit);
+    FakeEdit(FakeWidgetSet& widgetSet, vcl::ws::EditEvents& events);
 
     // A native edit reports every text put in it as a change of its text,
     // also the text it already holds.
@@ -97,15 +120,20 @@ public:
     int selectAlls = 0;
 
 private:
-    vcl::TEdit& edit_;
+    vcl::ws::EditEvents& edit_;
 };
 
 class FakeButton final : public FakeWinControl<vcl::ws::ButtonPeer> {
 public:
-    FakeButton(FakeWidgetSet& widgetSet, vcl::TButton& button);
+    FakeButton(FakeWidgetSet& widgetSet, vcl::ws::ButtonEvents& events);
     void setDefaultDrawn(bool to) override { defaultDrawn = to; }
+    // The native button is pressed.
+    void press() { button_.clickedNatively(); }
 
     bool defaultDrawn = false;
+
+private:
+    vcl::ws::ButtonEvents& button_;
 };
 
 class FakeLabel final : public FakeControl<vcl::ws::LabelPeer> {
@@ -128,7 +156,7 @@ public:
 
 class FakeForm final : public vcl::ws::FormPeer {
 public:
-    explicit FakeForm(FakeWidgetSet& widgetSet);
+    FakeForm(FakeWidgetSet& widgetSet, vcl::ws::FormEvents& events);
     ~FakeForm() override;
     FakeForm(const FakeForm&) = delete;
     FakeForm& operator=(const FakeForm&) = delete;
@@ -158,6 +186,9 @@ public:
         return reinterpret_cast<vcl::HWND>(const_cast<FakeForm*>(this));
     }
 
+    [[nodiscard]] vcl::ws::FormEvents& events() const { return events_; }
+
+    std::string name;
     std::string caption;
     vcl::TColor color = 0;
     bool sizeable = true;
@@ -172,6 +203,7 @@ public:
 
 private:
     FakeWidgetSet& widgetSet_;
+    vcl::ws::FormEvents& events_;
 };
 
 // A setFocus from the core.
@@ -200,13 +232,13 @@ public:
     [[nodiscard]] static bool exists();
 
     std::unique_ptr<vcl::ws::FormPeer> createForm(
-        vcl::TForm& form, const vcl::ws::FormState& state) override;
-    std::unique_ptr<vcl::ws::EditPeer> createEdit(
-        vcl::TEdit& edit, vcl::ws::FormPeer& parent, const vcl::ws::ControlState& state) override;
-    std::unique_ptr<vcl::ws::ButtonPeer> createButton(vcl::TButton& button,
-        vcl::ws::FormPeer& parent, const vcl::ws::ButtonState& state) override;
-    std::unique_ptr<vcl::ws::LabelPeer> createLabel(
-        vcl::TLabel& label, vcl::ws::FormPeer& parent, const vcl::ws::LabelState& state) override;
+        vcl::ws::FormEvents& events, const vcl::ws::FormState& state) override;
+    std::unique_ptr<vcl::ws::EditPeer> createEdit(vcl::ws::FormPeer& parent,
+        vcl::ws::EditEvents& events, const vcl::ws::ControlState& state) override;
+    std::unique_ptr<vcl::ws::ButtonPeer> createButton(vcl::ws::FormPeer& parent,
+        vcl::ws::ButtonEvents& events, const vcl::ws::ButtonState& state) override;
+    std::unique_ptr<vcl::ws::LabelPeer> createLabel(vcl::ws::FormPeer& parent,
+        vcl::ws::LabelEvents& events, const vcl::ws::LabelState& state) override;
     // Records the box, then lets the test look at it while it is open.
     void showMessage(const std::string& caption, const std::string& text,
         vcl::ws::TMessageIcon icon, vcl::ws::FormPeer* owner) override;
@@ -239,7 +271,10 @@ public:
     void failInEvent(const std::exception& error);
 
     // The control whose native side has the focus, or nullptr.
-    [[nodiscard]] vcl::TWinControl* focused() const { return focused_; }
+    [[nodiscard]] vcl::TWinControl* focused() const
+    {
+        return focused_ != nullptr ? focused_->control() : nullptr;
+    }
     [[nodiscard]] int formsAlive() const { return formsAlive_; }
 
     int pixelsPerInch = 96;
@@ -257,8 +292,11 @@ private:
     template <typename Peer> friend class FakeWinControl;
     friend class FakeForm;
 
+    // The focus moves to the native side given, as focus says.
+    void focus(FakeFocusable& peer, vcl::TFocusCause cause);
+
     FakeWidgetSet* previous_;
-    vcl::TWinControl* focused_ = nullptr;
+    FakeFocusable* focused_ = nullptr;
     vcl::ws::ErrorSink errorSink_;
     int formsAlive_ = 0;
 };

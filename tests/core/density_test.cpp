@@ -136,7 +136,7 @@ TEST(DensityArithmetic, FontAndTextHeightScaling)
     EXPECT_EQ(vcl::pointsToPixels(8), 11);
     EXPECT_EQ(vcl::pointsToPixels(10), 13);
     EXPECT_EQ(vcl::scaledFontPixels(11, 96), 11);
-    EXPECT_EQ(vcl::scaleToTextHeight(357, 13), 357);
+    EXPECT_EQ(vcl::mulDiv(357, 13, vcl::kDesignTextHeight), 357);
     // At 120 pixels per inch an 8-point font is 13 pixels: 11 is scaled.
     EXPECT_EQ(vcl::pointsToPixels(8, 120), 13);
     EXPECT_EQ(vcl::scaledFontPixels(11, 120), 14);
@@ -147,10 +147,10 @@ TEST(DensityArithmetic, FontAndTextHeightScaling)
     // From a form described at another density.
     EXPECT_EQ(vcl::scaledFontPixels(14, 96, 120), 11);
     // Measured text height 16: every design value times 16 / 13, rounded.
-    EXPECT_EQ(vcl::scaleToTextHeight(357, 16), 439);
-    EXPECT_EQ(vcl::scaleToTextHeight(195, 16), 240);
-    EXPECT_EQ(vcl::scaleToTextHeight(18, 16), 22);
-    EXPECT_EQ(vcl::scaleToTextHeight(0, 16), 0);
+    EXPECT_EQ(vcl::mulDiv(357, 16, vcl::kDesignTextHeight), 439);
+    EXPECT_EQ(vcl::mulDiv(195, 16, vcl::kDesignTextHeight), 240);
+    EXPECT_EQ(vcl::mulDiv(18, 16, vcl::kDesignTextHeight), 22);
+    EXPECT_EQ(vcl::mulDiv(0, 16, vcl::kDesignTextHeight), 0);
 }
 
 } // namespace

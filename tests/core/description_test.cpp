@@ -118,7 +118,6 @@ TEST_F(DescriptionTest, Controls)
         EXPECT_EQ(control.caption(), row.text);
         EXPECT_FALSE(control.parentFont());
         EXPECT_EQ(control.font(), row.font);
-        EXPECT_TRUE(control.visible());
         if (const auto* focusable = dynamic_cast<const vcl::TWinControl*>(&control)) {
             EXPECT_EQ(focusable->tabOrder(), row.tabOrder);
             EXPECT_TRUE(focusable->tabStop());

@@ -2,7 +2,6 @@
 #include "Form.h"
 #include "Keyboard.h"
 #include "WidgetSet.h"
-#include "vcl/Button.h"
 
 #include <QPushButton>
 
@@ -10,22 +9,22 @@ namespace vcl::qt {
 
 namespace {
 
-// The toolkit's push button, pressed by a click or by Space, reporting to its
-// framework control. Enter and the arrow keys are the form's.
+// The toolkit's push button, pressed by a click or by Space, reporting to the
+// framework. Enter and the arrow keys are the form's.
 class PushButton final : public FocusAndKeys<QPushButton> {
 public:
-    PushButton(TButton& button, QWidget* parent)
-        : FocusAndKeys(button, parent)
+    PushButton(ws::ButtonEvents& events, QWidget* parent)
+        : FocusAndKeys(events, parent)
     {
         setAutoDefault(false);
-        connect(this, &QPushButton::clicked, this, [&button] { button.clickedNatively(); });
+        connect(this, &QPushButton::clicked, this, [&events] { events.clickedNatively(); });
     }
 };
 
 class ButtonPeer final : public WinControl<ws::ButtonPeer, PushButton> {
 public:
-    ButtonPeer(TButton& button, QWidget* parent)
-        : WinControl(new PushButton(button, parent), QPalette::ButtonText)
+    ButtonPeer(ws::ButtonEvents& events, QWidget* parent)
+        : WinControl(new PushButton(events, parent), QPalette::ButtonText)
     {
     }
     void setDefaultDrawn(bool drawn) override { widget()->setDefault(drawn); }
@@ -34,9 +33,9 @@ public:
 } // namespace
 
 std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(
-    TButton& button, ws::FormPeer& parent, const ws::ButtonState& state)
+    ws::FormPeer& parent, ws::ButtonEvents& events, const ws::ButtonState& state)
 {
-    auto peer = std::make_unique<ButtonPeer>(button, windowOf(parent));
+    auto peer = std::make_unique<ButtonPeer>(events, windowOf(parent));
     peer->apply(state);
     peer->setDefaultDrawn(state.defaultDrawn);
     return peer;

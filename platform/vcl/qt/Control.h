@@ -1,7 +1,7 @@
 #pragma once
 
-// What the native side of every control does alike: bounds, font, text and
-// visibility go straight to its widget, and the focus for those that take it.
+// What the native side of every control does alike: bounds, font and text go
+// straight to its widget, and the focus for those that take it.
 
 #include "Fonts.h"
 #include "Input.h"
@@ -37,19 +37,14 @@ public:
     }
     void setFont(const TFont& font) override { applyFont(*widget_, font, textRole_); }
     void setText(const std::string& text) override { widget_->setText(toQString(text)); }
-    void setVisible(bool visible) override
-    {
-        if (!visible)
-            widget_->hide();
-    }
 
     // Puts the widget in the state its control hands over as it is made.
     void apply(const ws::ControlState& state)
     {
+        widget_->setObjectName(toQString(state.name));
         setFont(state.font);
         setText(state.text);
         setBounds(state.bounds);
-        setVisible(state.visible);
     }
 
     [[nodiscard]] Widget* widget() const { return widget_.data(); }

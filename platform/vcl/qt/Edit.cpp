@@ -2,7 +2,6 @@
 #include "Form.h"
 #include "Keyboard.h"
 #include "WidgetSet.h"
-#include "vcl/Edit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,15 +13,15 @@ namespace {
 
 // The toolkit's line edit with the native edit control's keys: Up is Left
 // and Down is Right, Shift included, where the toolkit's would leave them to
-// the window. Its text changes, keys and focus go to its framework control.
+// the window. Its text changes, keys and focus go to the framework.
 class LineEdit final : public FocusAndKeys<QLineEdit> {
 public:
-    LineEdit(TEdit& edit, QWidget* parent)
-        : FocusAndKeys(edit, parent)
+    LineEdit(ws::EditEvents& events, QWidget* parent)
+        : FocusAndKeys(events, parent)
     {
         setMaxLength(std::numeric_limits<int>::max());
         connect(this, &QLineEdit::textChanged, this,
-            [&edit](const QString& text) { edit.textChangedNatively(toText(text)); });
+            [&events](const QString& text) { events.textChangedNatively(toText(text)); });
     }
 
 protected:
@@ -43,8 +42,8 @@ protected:
 
 class EditPeer final : public WinControl<ws::EditPeer, LineEdit> {
 public:
-    EditPeer(TEdit& edit, QWidget* parent)
-        : WinControl(new LineEdit(edit, parent), QPalette::Text)
+    EditPeer(ws::EditEvents& events, QWidget* parent)
+        : WinControl(new LineEdit(events, parent), QPalette::Text)
     {
     }
     void selectAll() override { widget()->selectAll(); }
@@ -53,9 +52,9 @@ public:
 } // namespace
 
 std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(
-    TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state)
+    ws::FormPeer& parent, ws::EditEvents& events, const ws::ControlState& state)
 {
-    auto peer = std::make_unique<EditPeer>(edit, windowOf(parent));
+    auto peer = std::make_unique<EditPeer>(events, windowOf(parent));
     peer->apply(state);
     return peer;
 }

@@ -4,7 +4,6 @@
 #include "Input.h"
 #include "Text.h"
 #include "WidgetSet.h"
-#include "vcl/Form.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -17,20 +16,19 @@ namespace vcl::qt {
 // to the form.
 class Form::Window final : public QWidget {
 public:
-    explicit Window(TForm& form)
-        : form_(form)
+    explicit Window(ws::FormEvents& events)
+        : events_(events)
     {
-        setObjectName(toQString(form.name()));
     }
 
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::WindowActivate)
-            form_.activated();
+            events_.activated();
         else if (event->type() == QEvent::WindowDeactivate)
-            form_.deactivated();
-        if (offerKey(form_, nullptr, *event))
+            events_.deactivated();
+        if (offerKey(events_, *event))
             return true;
         return QWidget::event(event);
     }
@@ -40,15 +38,15 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        form_.closeRequested();
+        events_.closeRequested();
     }
 
 private:
-    TForm& form_;
+    ws::FormEvents& events_;
 };
 
-Form::Form(TForm& form)
-    : window_(new Window(form))
+Form::Form(ws::FormEvents& events)
+    : window_(new Window(events))
 {
 }
 
@@ -57,9 +55,11 @@ Form::~Form()
     delete window_.data();
 }
 
-std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form, const ws::FormState& state)
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
+    ws::FormEvents& events, const ws::FormState& state)
 {
-    auto peer = std::make_unique<Form>(form);
+    auto peer = std::make_unique<Form>(events);
+    peer->window()->setObjectName(toQString(state.name));
     peer->setCaption(state.caption);
     peer->setColor(state.color);
     peer->setBorder(state.sizeable, state.borderIcons);

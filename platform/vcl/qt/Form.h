@@ -5,16 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace vcl {
-class TForm;
-}
-
 namespace vcl::qt {
 
 // A form's top-level window.
 class Form final : public ws::FormPeer {
 public:
-    explicit Form(TForm& form);
+    explicit Form(ws::FormEvents& events);
     ~Form() override;
 
     void setCaption(const std::string& caption) override;

@@ -1,7 +1,5 @@
 #include "Input.h"
 
-#include "vcl/Form.h"
-
 #include <QKeyEvent>
 
 namespace vcl::qt {
@@ -36,7 +34,7 @@ TKey frameworkKey(int key)
 
 } // namespace
 
-bool offerKey(TForm& form, TWinControl* target, const QEvent& event)
+bool offerKey(ws::KeyEvents& target, const QEvent& event)
 {
     if (event.type() != QEvent::KeyPress)
         return false;
@@ -47,7 +45,7 @@ bool offerKey(TForm& form, TWinControl* target, const QEvent& event)
     const Qt::KeyboardModifiers held = press.modifiers();
     const TShiftState shift { held.testFlag(Qt::ShiftModifier) || press.key() == Qt::Key_Backtab,
         held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier) };
-    return form.keyDown(target, key, shift);
+    return target.keyDown(key, shift);
 }
 
 TFocusCause focusCause(Qt::FocusReason reason)

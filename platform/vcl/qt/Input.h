@@ -3,22 +3,18 @@
 // Native input handed to the framework: keys, focus, mouse buttons.
 
 #include "vcl/Types.h"
+#include "vcl/WidgetSet.h"
 
 #include <QEvent>
 #include <Qt>
 
 class QKeyEvent;
 
-namespace vcl {
-class TForm;
-class TWinControl;
-} // namespace vcl
-
 namespace vcl::qt {
 
-// Offers a key press to the form's rules; true when the form used it and the
+// Offers a key press to the framework; true when it used the key and the
 // widget must not see it.
-bool offerKey(TForm& form, TWinControl* target, const QEvent& event);
+bool offerKey(ws::KeyEvents& target, const QEvent& event);
 
 TFocusCause focusCause(Qt::FocusReason reason);
 Qt::FocusReason focusReason(TFocusCause cause);

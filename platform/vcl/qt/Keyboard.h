@@ -4,9 +4,7 @@
 // keys the form's rules act on, and the focus arriving or leaving.
 
 #include "Input.h"
-#include "Text.h"
-#include "vcl/Control.h"
-#include "vcl/Form.h"
+#include "vcl/WidgetSet.h"
 
 #include <QFocusEvent>
 
@@ -14,18 +12,17 @@ namespace vcl::qt {
 
 template <typename Widget> class FocusAndKeys : public Widget {
 public:
-    FocusAndKeys(TWinControl& control, QWidget* parent)
+    FocusAndKeys(ws::FocusEvents& events, QWidget* parent)
         : Widget(parent)
-        , control_(control)
+        , events_(events)
     {
-        this->setObjectName(toQString(control.name()));
         this->setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
     bool event(QEvent* event) override
     {
-        if (offerKey(control_.form(), &control_, *event))
+        if (offerKey(events_, *event))
             return true;
         return Widget::event(event);
     }
@@ -33,17 +30,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         Widget::focusInEvent(event);
-        control_.focusReceived(focusCause(event->reason()));
+        events_.focusReceived(focusCause(event->reason()));
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
         Widget::focusOutEvent(event);
-        control_.focusLost();
+        events_.focusLost();
     }
 
 private:
-    TWinControl& control_;
+    ws::FocusEvents& events_;
 };
 
 } // namespace vcl::qt

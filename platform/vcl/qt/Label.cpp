@@ -1,7 +1,6 @@
 #include "Control.h"
 #include "Form.h"
 #include "WidgetSet.h"
-#include "vcl/Label.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,14 +22,13 @@ TMouseButton frameworkButton(Qt::MouseButton button)
 }
 
 // The toolkit's label, showing plain text and reporting its mouse buttons to
-// its framework control.
+// the framework.
 class TextLabel final : public QLabel {
 public:
-    TextLabel(TLabel& label, QWidget* parent)
+    TextLabel(ws::LabelEvents& events, QWidget* parent)
         : QLabel(parent)
-        , label_(label)
+        , events_(events)
     {
-        setObjectName(toQString(label.name()));
         setTextFormat(Qt::PlainText);
         setFocusPolicy(Qt::NoFocus);
         // The text takes the label's own colour, not the button text colour the
@@ -42,31 +40,31 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         QLabel::mousePressEvent(event);
-        label_.mouseDown(frameworkButton(event->button()));
+        events_.mouseDown(frameworkButton(event->button()));
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLabel::mouseReleaseEvent(event);
-        label_.mouseUp(
+        events_.mouseUp(
             frameworkButton(event->button()), rect().contains(event->position().toPoint()));
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         // Not the base class's, which would take it for a press.
-        label_.doubleClicked(frameworkButton(event->button()));
+        events_.doubleClicked(frameworkButton(event->button()));
         event->ignore();
     }
 
 private:
-    TLabel& label_;
+    ws::LabelEvents& events_;
 };
 
 class LabelPeer final : public Control<ws::LabelPeer, TextLabel> {
 public:
-    LabelPeer(TLabel& label, QWidget* parent)
-        : Control(new TextLabel(label, parent), QPalette::WindowText)
+    LabelPeer(ws::LabelEvents& events, QWidget* parent)
+        : Control(new TextLabel(events, parent), QPalette::WindowText)
     {
     }
 
@@ -113,9 +111,9 @@ public:
 } // namespace
 
 std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(
-    TLabel& label, ws::FormPeer& parent, const ws::LabelState& state)
+    ws::FormPeer& parent, ws::LabelEvents& events, const ws::LabelState& state)
 {
-    auto peer = std::make_unique<LabelPeer>(label, windowOf(parent));
+    auto peer = std::make_unique<LabelPeer>(events, windowOf(parent));
     peer->setAlignment(state.alignment);
     peer->setTransparent(state.transparent);
     peer->setCursor(state.cursor);

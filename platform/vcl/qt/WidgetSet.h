@@ -16,13 +16,14 @@ public:
     WidgetSet(const WidgetSet&) = delete;
     WidgetSet& operator=(const WidgetSet&) = delete;
 
-    std::unique_ptr<ws::FormPeer> createForm(TForm& form, const ws::FormState& state) override;
+    std::unique_ptr<ws::FormPeer> createForm(
+        ws::FormEvents& events, const ws::FormState& state) override;
     std::unique_ptr<ws::EditPeer> createEdit(
-        TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state) override;
+        ws::FormPeer& parent, ws::EditEvents& events, const ws::ControlState& state) override;
     std::unique_ptr<ws::ButtonPeer> createButton(
-        TButton& button, ws::FormPeer& parent, const ws::ButtonState& state) override;
+        ws::FormPeer& parent, ws::ButtonEvents& events, const ws::ButtonState& state) override;
     std::unique_ptr<ws::LabelPeer> createLabel(
-        TLabel& label, ws::FormPeer& parent, const ws::LabelState& state) override;
+        ws::FormPeer& parent, ws::LabelEvents& events, const ws::LabelState& state) override;
 
     void showMessage(const std::string& caption, const std::string& text, ws::TMessageIcon icon,
         ws::FormPeer* owner) override;

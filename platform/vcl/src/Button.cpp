@@ -49,7 +49,7 @@ void TButton::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
     ws::ButtonState state;
     static_cast<ws::ControlState&>(state) = peerState();
     state.defaultDrawn = defaultDrawn_;
-    peer_ = widgetSet.createButton(*this, parent, state);
+    peer_ = widgetSet.createButton(parent, *this, state);
 }
 
 bool TButton::setProperty(const std::string& property, const DescriptionValue& value)

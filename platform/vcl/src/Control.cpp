@@ -60,7 +60,7 @@ bool TControl::assignText(const std::string& text)
 
 ws::ControlState TControl::peerState() const
 {
-    return { bounds_, text_, font(), visible_ };
+    return { name(), bounds_, text_, font() };
 }
 
 bool TControl::setProperty(const std::string& property, const DescriptionValue& value)
@@ -96,7 +96,7 @@ bool TWinControl::focused() const
 
 bool TWinControl::canFocus() const
 {
-    return tabStop_ && visible() && winPeer() != nullptr;
+    return tabStop_ && winPeer() != nullptr;
 }
 
 ws::ControlPeer* TWinControl::peer() const
@@ -113,6 +113,11 @@ void TWinControl::setFocus(TFocusCause cause)
 {
     if (ws::WinControlPeer* native = winPeer())
         native->setFocus(cause);
+}
+
+bool TWinControl::keyDown(TKey key, TShiftState shift)
+{
+    return form().keyDown(this, key, shift);
 }
 
 void TWinControl::focusReceived(TFocusCause /*cause*/)

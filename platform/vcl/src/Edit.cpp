@@ -58,7 +58,7 @@ void TEdit::focusReceived(TFocusCause cause)
 
 void TEdit::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
 {
-    peer_ = widgetSet.createEdit(*this, parent, peerState());
+    peer_ = widgetSet.createEdit(parent, *this, peerState());
 }
 
 bool TEdit::setProperty(const std::string& property, const DescriptionValue& value)

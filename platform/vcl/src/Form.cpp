@@ -74,7 +74,7 @@ void TForm::createWindow()
     ws::WidgetSet& widgetSet = Application->widgetSet();
     const TSize described { clientWidth_, clientHeight_ };
     peer_ = widgetSet.createForm(
-        *this, { caption_, color_, sizeable_, borderIcons_, left_, top_, described });
+        *this, { name(), caption_, color_, sizeable_, borderIcons_, left_, top_, described });
     fitToDisplay();
     for (TControl* control : controls())
         control->createPeer(widgetSet, *peer_);

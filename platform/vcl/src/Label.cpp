@@ -91,7 +91,7 @@ void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)
     state.alignment = alignment_;
     state.transparent = transparent_;
     state.cursor = cursor_;
-    peer_ = widgetSet.createLabel(*this, parent, state);
+    peer_ = widgetSet.createLabel(parent, *this, state);
     adjustBounds();
 }
 

@@ -1,5 +1,3 @@
-#include "vcl/Button.h"
-
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
@@ -12,8 +10,8 @@ namespace {
 // The system's push button: Space and a click press it natively.
 class ButtonPeer final : public WinControl<ws::ButtonPeer> {
 public:
-    ButtonPeer(TButton& button, HWND parent, const ws::ButtonState& state)
-        : button_(button)
+    ButtonPeer(HWND parent, ws::ButtonEvents& events, const ws::ButtonState& state)
+        : events_(events)
     {
         create("BUTTON", WS_TABSTOP | buttonStyle(state.defaultDrawn), 0, state, parent);
     }
@@ -25,13 +23,13 @@ public:
 
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {
-        return handleFocusAndKeys(button_, *this, window(), message, wParam, lParam, result);
+        return handleFocusAndKeys(events_, *this, window(), message, wParam, lParam, result);
     }
 
     void notified(WORD code) override
     {
         if (code == BN_CLICKED)
-            button_.clickedNatively();
+            events_.clickedNatively();
     }
 
 private:
@@ -40,15 +38,15 @@ private:
         return defaultDrawn ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     }
 
-    TButton& button_;
+    ws::ButtonEvents& events_;
 };
 
 } // namespace
 
 std::unique_ptr<ws::ButtonPeer> WidgetSet::createButton(
-    TButton& button, ws::FormPeer& parent, const ws::ButtonState& state)
+    ws::FormPeer& parent, ws::ButtonEvents& events, const ws::ButtonState& state)
 {
-    return std::make_unique<ButtonPeer>(button, windowOf(parent), state);
+    return std::make_unique<ButtonPeer>(windowOf(parent), events, state);
 }
 
 } // namespace vcl::win32

@@ -1,14 +1,13 @@
 #pragma once
 
 // What the native side of every control does alike: a child window of the
-// form's, with its own font; bounds, text and visibility go straight to it,
-// every time they are handed over, and are read back from it.
+// form's, with its own font; bounds and text go straight to it, every time
+// they are handed over, and are read back from it.
 
 #include "Fonts.h"
 #include "Input.h"
 #include "Subclassing.h"
 #include "Text.h"
-#include "vcl/Control.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl::win32 {
@@ -38,7 +37,6 @@ public:
             window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), IsWindowVisible(window_));
     }
     void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
-    void setVisible(bool visible) override { ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE); }
 
     [[nodiscard]] HWND window() const { return window_; }
     // The text the native control holds now.
@@ -46,12 +44,12 @@ public:
 
 protected:
     // Makes the native control in the state the framework hands over: one
-    // call that creates it with its text, bounds and visibility, and its font.
+    // call that creates it, showing, with its text and bounds; then its font.
     void create(const char* className, DWORD style, DWORD extendedStyle,
         const ws::ControlState& state, HWND parent)
     {
-        window_ = createControl(className, state.text.c_str(),
-            style | (state.visible ? WS_VISIBLE : 0U), extendedStyle, state.bounds, parent, *this);
+        window_ = createControl(className, state.text.c_str(), style | WS_VISIBLE, extendedStyle,
+            state.bounds, parent, *this);
         setFont(state.font);
     }
     [[nodiscard]] HFONT font() const { return font_.get(); }

@@ -1,5 +1,3 @@
-#include "vcl/Edit.h"
-
 #include "Control.h"
 #include "Form.h"
 #include "Keyboard.h"
@@ -13,8 +11,8 @@ namespace {
 // text changes go to the framework, but for those the framework makes.
 class EditPeer final : public WinControl<ws::EditPeer> {
 public:
-    EditPeer(TEdit& edit, HWND parent, const ws::ControlState& state)
-        : edit_(edit)
+    EditPeer(HWND parent, ws::EditEvents& events, const ws::ControlState& state)
+        : events_(events)
     {
         create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, state, parent);
         // No limit on the length of the text.
@@ -35,13 +33,13 @@ public:
 
     bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override
     {
-        return handleFocusAndKeys(edit_, *this, window(), message, wParam, lParam, result);
+        return handleFocusAndKeys(events_, *this, window(), message, wParam, lParam, result);
     }
 
     void notified(WORD code) override
     {
         if (code == EN_CHANGE && !inhibitChanged_)
-            edit_.textChangedNatively(text());
+            events_.textChangedNatively(text());
     }
 
     HBRUSH colors(HDC dc) override
@@ -54,16 +52,16 @@ public:
     }
 
 private:
-    TEdit& edit_;
+    ws::EditEvents& events_;
     bool inhibitChanged_ = false;
 };
 
 } // namespace
 
 std::unique_ptr<ws::EditPeer> WidgetSet::createEdit(
-    TEdit& edit, ws::FormPeer& parent, const ws::ControlState& state)
+    ws::FormPeer& parent, ws::EditEvents& events, const ws::ControlState& state)
 {
-    return std::make_unique<EditPeer>(edit, windowOf(parent), state);
+    return std::make_unique<EditPeer>(windowOf(parent), events, state);
 }
 
 } // namespace vcl::win32

@@ -5,7 +5,6 @@
 #include "Input.h"
 #include "Subclassing.h"
 #include "WidgetSet.h"
-#include "vcl/Form.h"
 
 #include <stdexcept>
 
@@ -60,8 +59,8 @@ SIZE outerSize(DWORD style, TSize clientSize)
 
 // Made in the state the framework hands over, caption, border and placement
 // in the one call that creates the window.
-Form::Form(TForm& form, const ws::FormState& state)
-    : form_(form)
+Form::Form(ws::FormEvents& events, const ws::FormState& state)
+    : events_(events)
 {
     registerFormClass(&Form::procedure);
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
@@ -81,9 +80,10 @@ Form::~Form()
         DeleteObject(background_);
 }
 
-std::unique_ptr<ws::FormPeer> WidgetSet::createForm(TForm& form, const ws::FormState& state)
+std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
+    ws::FormEvents& events, const ws::FormState& state)
 {
-    return std::make_unique<Form>(form, state);
+    return std::make_unique<Form>(events, state);
 }
 
 ::HWND windowOf(ws::FormPeer& peer)
@@ -208,14 +208,14 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_SETFOCUS:
         // The window itself got the focus, as when it is restored from its
         // taskbar button: the form hands it on to its control.
-        form_.activated();
+        events_.activated();
         return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        return offerKey(form_, nullptr, wParam);
+        return offerKey(events_, wParam);
     case WM_CLOSE:
         // What closing does is the form's; the window goes with its form.
-        form_.closeRequested();
+        events_.closeRequested();
         return true;
     default:
         return false;
@@ -228,12 +228,12 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 bool Form::activate(WPARAM wParam)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        form_.deactivated();
+        events_.deactivated();
         return false;
     }
     if (HIWORD(wParam) != 0) // minimized
         return false;
-    form_.activated();
+    events_.activated();
     const ::HWND focus = GetFocus();
     return focus != nullptr && IsChild(window_, focus);
 }

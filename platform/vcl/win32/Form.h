@@ -3,17 +3,13 @@
 #include "System.h"
 #include "vcl/WidgetSet.h"
 
-namespace vcl {
-class TForm;
-}
-
 namespace vcl::win32 {
 
 // A form's top-level window: caption, border and the form's colour. It tells
 // the form of its activation and of the user's close.
 class Form final : public ws::FormPeer {
 public:
-    Form(TForm& form, const ws::FormState& state);
+    Form(ws::FormEvents& events, const ws::FormState& state);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -38,7 +34,7 @@ private:
     bool dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool activate(WPARAM wParam);
 
-    TForm& form_;
+    ws::FormEvents& events_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;

@@ -1,7 +1,5 @@
 #include "Input.h"
 
-#include "vcl/Form.h"
-
 #include <optional>
 
 namespace vcl::win32 {
@@ -13,7 +11,7 @@ int mousePresses = 0;
 
 } // namespace
 
-bool offerKey(TForm& form, TWinControl* target, WPARAM virtualKey)
+bool offerKey(ws::KeyEvents& target, WPARAM virtualKey)
 {
     TKey key = TKey::other;
     switch (virtualKey) {
@@ -45,7 +43,7 @@ bool offerKey(TForm& form, TWinControl* target, WPARAM virtualKey)
         return false;
     }
     const auto held = [](int virtualModifier) { return GetKeyState(virtualModifier) < 0; };
-    return form.keyDown(target, key, { held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU) });
+    return target.keyDown(key, { held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU) });
 }
 
 bool isKeyCharacter(WPARAM character)

@@ -4,17 +4,13 @@
 
 #include "System.h"
 #include "vcl/Types.h"
-
-namespace vcl {
-class TForm;
-class TWinControl;
-} // namespace vcl
+#include "vcl/WidgetSet.h"
 
 namespace vcl::win32 {
 
-// The framework's part of a key press in target (nullptr: the form): true
-// when the form used it and the control must not see it.
-bool offerKey(TForm& form, TWinControl* target, WPARAM virtualKey);
+// Offers a key press to the framework: true when it used the key and the
+// control must not see it.
+bool offerKey(ws::KeyEvents& target, WPARAM virtualKey);
 // Whether a character is one that a used key makes, and so is not typed.
 bool isKeyCharacter(WPARAM character);
 

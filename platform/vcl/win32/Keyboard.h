@@ -5,20 +5,19 @@
 
 #include "Input.h"
 #include "Subclassing.h"
-#include "vcl/Control.h"
-#include "vcl/Form.h"
+#include "vcl/WidgetSet.h"
 
 namespace vcl::win32 {
 
 // True when the message is done with; result is then its answer.
-inline bool handleFocusAndKeys(TWinControl& control, const Subclassed& native, HWND window,
+inline bool handleFocusAndKeys(ws::FocusEvents& events, const Subclassed& native, HWND window,
     UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         result = 0;
-        return offerKey(control.form(), &control, wParam);
+        return offerKey(events, wParam);
     case WM_CHAR:
     case WM_SYSCHAR:
         // The characters of Enter, Tab and Escape, which the form has used.
@@ -33,11 +32,11 @@ inline bool handleFocusAndKeys(TWinControl& control, const Subclassed& native, H
     }
     case WM_SETFOCUS:
         result = native.callNative(window, message, wParam, lParam);
-        control.focusReceived(FocusCauses::arrived());
+        events.focusReceived(FocusCauses::arrived());
         return true;
     case WM_KILLFOCUS:
         result = native.callNative(window, message, wParam, lParam);
-        control.focusLost();
+        events.focusLost();
         return true;
     default:
         return false;

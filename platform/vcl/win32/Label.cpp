@@ -1,5 +1,3 @@
-#include "vcl/Label.h"
-
 #include "Control.h"
 #include "Form.h"
 #include "WidgetSet.h"
@@ -25,8 +23,8 @@ DWORD alignmentStyle(TAlignment alignment)
 // its text as it stands (SS_NOPREFIX).
 class LabelPeer final : public Control<ws::LabelPeer> {
 public:
-    LabelPeer(TLabel& label, HWND parent, const ws::LabelState& state)
-        : label_(label)
+    LabelPeer(HWND parent, ws::LabelEvents& events, const ws::LabelState& state)
+        : events_(events)
         , parent_(parent)
         , transparent_(state.transparent)
         , cursor_(state.cursor)
@@ -74,22 +72,22 @@ public:
         case WM_LBUTTONDOWN:
             // The release is seen wherever it happens.
             SetCapture(window());
-            label_.mouseDown(TMouseButton::left);
+            events_.mouseDown(TMouseButton::left);
             return true;
         case WM_LBUTTONUP: {
             if (GetCapture() == window())
                 ReleaseCapture();
-            label_.mouseUp(TMouseButton::left, over(lParam));
+            events_.mouseUp(TMouseButton::left, over(lParam));
             return true;
         }
         case WM_LBUTTONDBLCLK:
-            label_.doubleClicked(TMouseButton::left);
+            events_.doubleClicked(TMouseButton::left);
             return true;
         case WM_RBUTTONDOWN:
-            label_.mouseDown(TMouseButton::right);
+            events_.mouseDown(TMouseButton::right);
             return true;
         case WM_MBUTTONDOWN:
-            label_.mouseDown(TMouseButton::middle);
+            events_.mouseDown(TMouseButton::middle);
             return true;
         case WM_SETCURSOR:
             if (cursor_ != TCursor::crHandPoint)
@@ -124,7 +122,7 @@ private:
         return PtInRect(&client, point) != FALSE;
     }
 
-    TLabel& label_;
+    ws::LabelEvents& events_;
     HWND parent_;
     bool transparent_ = false;
     TCursor cursor_ = TCursor::crDefault;
@@ -133,9 +131,9 @@ private:
 } // namespace
 
 std::unique_ptr<ws::LabelPeer> WidgetSet::createLabel(
-    TLabel& label, ws::FormPeer& parent, const ws::LabelState& state)
+    ws::FormPeer& parent, ws::LabelEvents& events, const ws::LabelState& state)
 {
-    return std::make_unique<LabelPeer>(label, windowOf(parent), state);
+    return std::make_unique<LabelPeer>(windowOf(parent), events, state);
 }
 
 } // namespace vcl::win32

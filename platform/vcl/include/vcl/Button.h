@@ -10,7 +10,7 @@ namespace vcl {
 // Push button with a default flag: the button that Enter presses while no
 // button has the focus. It takes the focus from Tab and from a click; Space
 // presses it.
-class TButton : public TWinControl {
+class TButton : public TWinControl, public ws::ButtonEvents {
 public:
     explicit TButton(TComponent* owner);
     ~TButton() override;
@@ -30,7 +30,7 @@ public:
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
     // Native input: the native button was pressed.
-    void clickedNatively() { click(); }
+    void clickedNatively() override { click(); }
 
     [[nodiscard]] bool pressedByEnter() const override { return true; }
     [[nodiscard]] bool isDefault() const override { return defaultFlag_; }

@@ -2,18 +2,11 @@
 
 #include "vcl/Component.h"
 #include "vcl/Types.h"
+#include "vcl/WidgetSet.h"
 
 namespace vcl {
 
 class TForm;
-
-namespace ws {
-struct ControlState;
-class ControlPeer;
-class FormPeer;
-class WidgetSet;
-class WinControlPeer;
-} // namespace ws
 
 // A visible control on a form, owned by it. It keeps its bounds, text and
 // font and hands them to its native control once the form's window exists.
@@ -36,7 +29,6 @@ public:
     void setFont(const TFont& font);
     [[nodiscard]] bool parentFont() const { return parentFont_; }
 
-    [[nodiscard]] bool visible() const { return visible_; }
     [[nodiscard]] const std::string& caption() const { return text_; }
 
     [[nodiscard]] virtual ws::ControlPeer* peer() const = 0;
@@ -66,11 +58,11 @@ private:
     std::string text_;
     TFont font_;
     bool parentFont_ = true;
-    bool visible_ = true;
 };
 
 // A control that takes the keyboard focus and has a place in the tab order.
-class TWinControl : public TControl {
+// Its native side reports the keys and focus moves in it.
+class TWinControl : public TControl, public virtual ws::FocusEvents {
 public:
     explicit TWinControl(TComponent* owner);
 
@@ -90,9 +82,11 @@ public:
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
-    // Native input: the control got the keyboard focus, or lost it.
-    virtual void focusReceived(TFocusCause cause);
-    virtual void focusLost();
+    // Native input: a key pressed while the control has the focus goes to
+    // its form's rules; the control got the keyboard focus, or lost it.
+    bool keyDown(TKey key, TShiftState shift) override;
+    void focusReceived(TFocusCause cause) override;
+    void focusLost() override;
 
     // The control's part in what Enter presses. Enter presses the focused
     // control when it is one that Enter presses, else a control whose

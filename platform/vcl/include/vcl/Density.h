@@ -33,11 +33,4 @@ constexpr int scaledFontPixels(
     return mulDiv(designPixels, pixelsPerInch, designPixelsPerInch);
 }
 
-// A design value (position, size or font height) once the measured text height
-// of the window font is known.
-constexpr int scaleToTextHeight(int designValue, int measuredTextHeight)
-{
-    return mulDiv(designValue, measuredTextHeight, kDesignTextHeight);
-}
-
 } // namespace vcl

@@ -13,7 +13,7 @@ namespace vcl {
 // when it gets the focus from the keyboard or from the program, but not from
 // a mouse press, where the caret goes to the click. The arrow keys are its
 // own caret keys.
-class TEdit : public TWinControl {
+class TEdit : public TWinControl, public ws::EditEvents {
 public:
     explicit TEdit(TComponent* owner);
     ~TEdit() override;
@@ -28,7 +28,7 @@ public:
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
     // Native input: the text in the field is now text.
-    void textChangedNatively(const std::string& text);
+    void textChangedNatively(const std::string& text) override;
     void focusReceived(TFocusCause cause) override;
 
 protected:

@@ -39,7 +39,7 @@ class TWinControl;
 //
 // Closing is always allowed and asks nothing: the window is hidden, and when
 // the form is the application's main form the message loop ends.
-class TForm : public TComponent {
+class TForm : public TComponent, public ws::FormEvents {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -81,14 +81,17 @@ public:
     // it has none.
     [[nodiscard]] TNotifyEvent handler(const std::string& name) const;
 
-    // Native input: a key pressed while target (or the form, when null) has
-    // the focus. True when the form used it; the control must not see it.
+    // A key pressed while target (or the form, when null) has the focus.
+    // True when the form used it; the control must not see it.
     bool keyDown(TWinControl* target, TKey key, TShiftState shift);
-    // Native input: the window became the active one, or stopped being it.
-    void activated();
-    void deactivated();
-    // Native input: the user asked to close the window.
-    void closeRequested() { close(); }
+
+    // Native input: a key pressed while the window itself has the focus;
+    // the window became the active one, or stopped being it; the user asked
+    // to close the window.
+    bool keyDown(TKey key, TShiftState shift) override { return keyDown(nullptr, key, shift); }
+    void activated() override;
+    void deactivated() override;
+    void closeRequested() override { close(); }
 
     // Moves the focus along the tab order, from the focused control.
     void selectNext(bool forward);

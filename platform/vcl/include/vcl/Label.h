@@ -14,7 +14,7 @@ namespace vcl {
 // click starts no second click. A label can name the control it stands
 // beside (its focus control), which the desktop's screen reader then calls
 // by the label's text.
-class TLabel : public TControl {
+class TLabel : public TControl, public ws::LabelEvents {
 public:
     explicit TLabel(TComponent* owner);
     ~TLabel() override;
@@ -39,9 +39,9 @@ public:
     void windowMade() override;
 
     // Native input.
-    void mouseDown(TMouseButton button);
-    void mouseUp(TMouseButton button, bool over);
-    void doubleClicked(TMouseButton button);
+    void mouseDown(TMouseButton button) override;
+    void mouseUp(TMouseButton button, bool over) override;
+    void doubleClicked(TMouseButton button) override;
 
 protected:
     void appearanceChanged() override;

@@ -1,14 +1,15 @@
 #pragma once
 
 // What a widget set does for the framework: the native side of forms and
-// controls. The framework keeps every control's state and rules; a widget
-// set creates the native controls, moves text, geometry and fonts to them,
-// shows message boxes and runs the message loop. Native input comes back to
-// the framework through the few calls that forms and controls have for it
-// (keyDown, focusReceived, focusLost, textChangedNatively, clickedNatively,
-// mouseDown, mouseUp, doubleClicked, activated, deactivated, closeRequested);
-// the rules those set off are the framework's, and an error escaping the
-// handling of a native event goes to the sink the framework gave.
+// controls. State goes in, events come out. The framework keeps every value
+// and every rule; a widget set creates the native controls in the state it
+// is handed, applies each later change it is handed, and keeps no copy of
+// its own (it may ask a native control what it holds). What happened
+// natively goes up as plain calls to the sink each native side is made
+// with: a key, a click, a text change, a focus move, an activation, a close
+// request. The rules those set off are the framework's, and an error
+// escaping the handling of a native event goes to the error sink the
+// framework gave.
 
 #include "vcl/Types.h"
 
@@ -19,21 +20,67 @@
 
 namespace vcl {
 
-class TButton;
-class TEdit;
-class TForm;
-class TLabel;
-
 namespace ws {
+
+// What a native side reports to. Its control (or form) is the sink; the
+// native side sees only the calls below, never the control's state.
+
+// Keys pressed while a control, or the window itself, has the focus: true
+// when the framework used the key, and the native side must not act on it.
+class KeyEvents {
+public:
+    virtual ~KeyEvents() = default;
+    virtual bool keyDown(TKey key, TShiftState shift) = 0;
+};
+
+// A control that takes the keyboard focus: it got it, from cause, or lost it.
+class FocusEvents : public KeyEvents {
+public:
+    virtual void focusReceived(TFocusCause cause) = 0;
+    virtual void focusLost() = 0;
+};
+
+class EditEvents : public virtual FocusEvents {
+public:
+    // The text in the field is now text. A change the framework made may
+    // be reported too.
+    virtual void textChangedNatively(const std::string& text) = 0;
+};
+
+class ButtonEvents : public virtual FocusEvents {
+public:
+    // The native button was pressed: clicked, or Space.
+    virtual void clickedNatively() = 0;
+};
+
+class LabelEvents {
+public:
+    virtual ~LabelEvents() = default;
+    virtual void mouseDown(TMouseButton button) = 0;
+    // over: the pointer is over the label as the button comes up.
+    virtual void mouseUp(TMouseButton button, bool over) = 0;
+    virtual void doubleClicked(TMouseButton button) = 0;
+};
+
+class FormEvents : public KeyEvents {
+public:
+    // The window became the active one, or stopped being it.
+    virtual void activated() = 0;
+    virtual void deactivated() = 0;
+    // The user asked to close the window; closing is the framework's.
+    virtual void closeRequested() = 0;
+};
 
 // A control's whole state, handed to its native side as it is made, so that
 // it can be made in that state. Afterwards the core hands over only what
-// changes; the native side keeps no copy of it.
+// changes; the native side keeps no copy of it. Every control shows from
+// the moment it is made.
 struct ControlState {
+    // The control's name, by which the desktop's tools find its native side.
+    std::string name;
     TRect bounds;
     std::string text;
     TFont font;
-    bool visible = true;
 };
 
 struct ButtonState : ControlState {
@@ -53,7 +100,6 @@ public:
     virtual void setBounds(const TRect& bounds) = 0;
     virtual void setFont(const TFont& font) = 0;
     virtual void setText(const std::string& text) = 0;
-    virtual void setVisible(bool visible) = 0;
 };
 
 class WinControlPeer : public ControlPeer {
@@ -94,6 +140,7 @@ struct TBorderIcons {
 // A form's state as its window is made: the outer top-left corner at left,
 // top around a client area of clientSize.
 struct FormState {
+    std::string name;
     std::string caption;
     TColor color = 0;
     bool sizeable = true;
@@ -135,17 +182,17 @@ class WidgetSet {
 public:
     virtual ~WidgetSet() = default;
 
-    // Each makes a native side in the state given; the control or form
-    // given is the one its native input goes to.
-    virtual std::unique_ptr<FormPeer> createForm(TForm& form, const FormState& state) = 0;
+    // Each makes a native side in the state given, in its parent's window;
+    // its native input goes to events.
+    virtual std::unique_ptr<FormPeer> createForm(FormEvents& events, const FormState& state) = 0;
     virtual std::unique_ptr<EditPeer> createEdit(
-        TEdit& edit, FormPeer& parent, const ControlState& state)
+        FormPeer& parent, EditEvents& events, const ControlState& state)
         = 0;
     virtual std::unique_ptr<ButtonPeer> createButton(
-        TButton& button, FormPeer& parent, const ButtonState& state)
+        FormPeer& parent, ButtonEvents& events, const ButtonState& state)
         = 0;
     virtual std::unique_ptr<LabelPeer> createLabel(
-        TLabel& label, FormPeer& parent, const LabelState& state)
+        FormPeer& parent, LabelEvents& events, const LabelState& state)
         = 0;
 
     // A modal message box with one OK button; returns when it is closed.
