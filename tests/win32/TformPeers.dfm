@@ -1,6 +1,8 @@
 // A small form for the Win32 widget set's tests: two edits, each with a
-// button, in tab order, and a link docked along the bottom. Each edit's
-// change makes its own button the default, as the lookup window's do.
+// button, in tab order, and a link docked along the bottom, in Spanish as
+// the lookup window's is. Each edit's change makes its own button the
+// default, as the lookup window's do. Written in UTF-8, stored in the
+// program's 8-bit text.
 object formPeers: TformPeers
   Left = 40
   Top = 30
@@ -54,7 +56,7 @@ object formPeers: TformPeers
     Align = alBottom
     Alignment = taCenter
     AutoSize = False
-    Caption = 'link'
+    Caption = 'Más programas'
     OnClick = LinkClick
   end
 end
