@@ -19,12 +19,23 @@ std::vector<Call>& calls()
 
 } // namespace fakeshell
 
+// The declaration of shell/shell.h: the system's types on Windows.
+#ifdef _WIN32
+HINSTANCE ShellExecuteA(
+    HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory, INT showCommand)
+#else
 long long ShellExecuteA(HWND owner, const char* operation, const char* file, const char* parameters,
     const char* directory, int showCommand)
+#endif
 {
     using fakeshell::text;
     fakeshell::calls().push_back(
         { owner, text(operation), text(file), text(parameters), text(directory), showCommand });
     // Above 32: the address was handed on.
-    return 42;
+    constexpr long long handedOn = 42;
+#ifdef _WIN32
+    return reinterpret_cast<HINSTANCE>(handedOn);
+#else
+    return handedOn;
+#endif
 }

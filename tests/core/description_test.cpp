@@ -11,6 +11,14 @@
 
 namespace {
 
+// The link's text as the program holds it, in the platform's 8-bit text:
+// UTF-8 on Linux, Windows-1252 on Windows, as the description is stored.
+#ifdef _WIN32
+constexpr const char* kLinkText = "M\xE1s programas y nuevas versiones en https://quorvelt.example";
+#else
+constexpr const char* kLinkText = "Más programas y nuevas versiones en https://quorvelt.example";
+#endif
+
 // The form class keeps its fields private. An explicit instantiation may
 // name private members (access is not checked there), so this one hands the
 // fields' member pointers to a friend function that reads them.
@@ -106,8 +114,7 @@ TEST_F(DescriptionTest, Controls)
         { "bIP", typeid(vcl::TButton), { 245, 96, 106, 25 }, "Obtener IP", papyrus, 3 },
         { "Label3", typeid(vcl::TLabel), { 87, 143, 178, 15 }, "Quorvelt v. 1.0.1.35",
             { "MS Sans Serif", -11, false, vcl::clMaroon, kDefaultCharset }, -1 },
-        { "LWEB", typeid(vcl::TLabel), { 0, 177, 357, 18 },
-            "Más programas y nuevas versiones en https://quorvelt.example",
+        { "LWEB", typeid(vcl::TLabel), { 0, 177, 357, 18 }, kLinkText,
             { "MS Sans Serif", -11, false, vcl::clBlue, kDefaultCharset }, -1 },
     };
     for (const ControlRow& row : rows) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // The system resolver behind gethostbyname, gethostbyaddr, WSAStartup and
-// WSACleanup, as an interface that tests can replace.
+// WSACleanup, as an interface that tests can replace: on Linux, glibc's
+// resolver under the stand-in for Windows Sockets; on Windows, the system's
+// Windows Sockets, which a replacement stands in for.
 
 #include "winsock/winsock.h"
 
@@ -24,12 +26,14 @@ public:
     virtual const hostent* byAddress(std::uint32_t address) = 0;
 };
 
+#ifndef _WIN32
 // glibc's resolver: gethostbyname_r / gethostbyaddr_r, in the resolver's own
 // order of addresses. One per thread.
 Resolver& systemResolver();
 
 // The resolver in use: a replacement while one is in place, else the system's.
 Resolver& currentResolver();
+#endif
 
 // Puts another resolver in place of the system one for as long as it lives.
 class ScopedResolver {

@@ -1,10 +1,13 @@
 #pragma once
 
 // Windows Sockets 1.1 itself, for the Windows builds: the system's <winsock.h>
-// (wsock32.dll), with the names Quorvelt uses brought into namespace winsock,
-// where the Linux build's stand-in declares its own. Code written against
-// winsock:: builds unchanged on both. INADDR_NONE and AF_INET are the
-// system's macros, as on Linux.
+// (wsock32.dll), with the names Quorvelt uses in namespace winsock, where the
+// Linux build's stand-in declares its own. Code written against winsock::
+// builds unchanged on both. INADDR_NONE and AF_INET are the system's macros,
+// as on Linux.
+//
+// The start-up, the clean-up and the two lookups go to the system's, unless
+// a test has put a resolver of its own in place (winsock/resolver.h).
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -24,12 +27,13 @@ using ::hostent;
 using ::WORD;
 using ::WSAData;
 
-using ::gethostbyaddr;
-using ::gethostbyname;
 using ::inet_addr;
-using ::WSACleanup;
 using ::WSAGetLastError;
-using ::WSAStartup;
+
+int WSAStartup(WORD versionRequested, WSAData* data);
+int WSACleanup();
+const hostent* gethostbyname(const char* name);
+const hostent* gethostbyaddr(const char* addr, int len, int type);
 
 // Version numbers as WSAStartup takes them: low byte major, high byte minor
 // (the MAKEWORD macro, as a function).

@@ -1,9 +1,15 @@
-// The stored resources among the executable's own, as data (RT_RCDATA)
-// under their names.
+// The stored resources among the executable's own on Windows, as data
+// (RT_RCDATA) under their names.
 
 #include "vcl/Resources.h"
 
-#include "System.h"
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 
 namespace vcl {
 
