@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApplicationWindow.h"
 #include "System.h"
 #include "vcl/WidgetSet.h"
 
@@ -9,8 +10,10 @@ class TForm;
 
 namespace vcl::win32 {
 
-// A form's top-level window: caption, border and the form's colour. It tells
-// the form of its activation and of the user's close.
+// A form's top-level window: caption, border and the form's colour, owned by
+// the application window, so that the application's button stands for it.
+// It tells the form of its activation and of the user's close; its minimize
+// minimizes the application.
 class Form final : public ws::FormPeer {
 public:
     Form(TForm& form, const ws::FormState& state);
@@ -39,6 +42,7 @@ private:
     bool activate(WPARAM wParam);
 
     TForm& form_;
+    ApplicationWindow& application_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;
