@@ -468,7 +468,8 @@ launch_show_state() {
 # _NET_WM_STATE_HIDDEN), while the lookup window's is unmapped (withdrawn).
 # Iconifying the lookup window's X window reaches the program as its
 # minimize; activating the application's iconified X window, as a taskbar
-# button does, reaches it as the restore.
+# button does, reaches it as the restore. Wine gives the X focus to none
+# of its windows of no size.
 application_window() {
     local system form owner application exstyle style x_owner state name_focus tries how
     local -r marker=restored.by.taskbar
@@ -547,9 +548,9 @@ application_window() {
     name_focus=$(win32_probe focus Quorvelt)
     [[ $name_focus == Edit* ]] || give_up "a click puts the focus on the name field: got '$name_focus'"
 
-    for how in probe X; do
-        # Minimized as its title bar's button does, or as the window manager
-        # does through the X window.
+    for how in X probe; do
+        # Minimized as the window manager does through the X window, or as
+        # its title bar's button does.
         if [[ $how == probe ]]; then
             win32_probe minimize "$form" || give_up "the probe minimizes the lookup window"
         else
@@ -565,8 +566,8 @@ application_window() {
         expect_eq "minimized by $how, the lookup window's X window is withdrawn" \
             "IsUnMapped" "$(xwininfo -id "$w" | awk '/Map State:/ { print $3 }')"
 
-        # Restored from the taskbar button: the system command to the
-        # application window, or its X window activated.
+        # Restored from the taskbar button: its X window activated, or the
+        # system command to the application window.
         if [[ $how == probe ]]; then
             win32_probe restore "$owner" || give_up "the probe restores the application window"
         else
@@ -577,10 +578,17 @@ application_window() {
         else
             give_up "restored by $how, both windows are shown again (Win32): got '$state'"
         fi
-        wait_until_active "$w" || give_up "restored by $how, the lookup window is active again"
         expect_eq "restored by $how, the focus is on the name field again (Win32)" "$name_focus" \
             "$(win32_probe focus Quorvelt)"
     done
+    # Restored by the system command, the lookup window has the X focus too:
+    # Wine restores it before the window manager asks the application's X
+    # window to take the focus, which Wine hands to the lookup window. (When
+    # the window manager restores it, it asks first, while Wine still has
+    # the application minimized and no window to hand the focus to; Wine
+    # 8.0 never asks the window manager for the focus itself, so the X
+    # focus may then be nowhere until the user clicks.)
+    wait_until_active "$w" || give_up "restored by probe, the lookup window is active again"
     # The keys reach the name field: what is typed is all it holds.
     xdotool type --delay 20 "$marker"
     copy_field "${name_field[@]}"

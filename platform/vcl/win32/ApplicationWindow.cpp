@@ -11,10 +11,6 @@ namespace {
 
 constexpr const char* kApplicationClass = "VclApplication";
 
-// Posted to itself when the window is activated: by the time it arrives the
-// restore that activated it is over, and the activation goes on to a form.
-constexpr UINT kHandOnActivation = WM_APP;
-
 ApplicationWindow* currentWindow = nullptr;
 
 void registerApplicationClass(WNDPROC procedure)
@@ -129,32 +125,40 @@ void ApplicationWindow::hideForms()
     }
 }
 
-// Each as it was, maximized or not, and without activation: that goes to
-// the form the application had last active.
+// Each as it was, maximized or not; the form the application had last
+// active, or else the first, is shown active, as a restored program is. (A
+// window shown without activation and activated afterwards is not given the
+// focus by an X window manager under Wine: its X window is mapped as one the
+// user has not asked for.)
 void ApplicationWindow::showForms()
 {
     const std::vector<::HWND> forms = std::move(hidden_);
     hidden_.clear();
+    ::HWND active = GetLastActivePopup(window_);
+    if (std::find(forms.begin(), forms.end(), active) == forms.end())
+        active = forms.empty() ? nullptr : forms.front();
     for (::HWND form : forms) {
-        if (IsWindow(form) != FALSE)
+        if (form != active && IsWindow(form) != FALSE)
             ShowWindow(form, SW_SHOWNA);
     }
+    if (active != nullptr && IsWindow(active) != FALSE)
+        ShowWindow(active, SW_SHOW);
 }
 
 // The application window itself has nothing to do with the activation: it
-// goes to the form last active, or else to the first one shown.
-void ApplicationWindow::activateForm() const
+// goes on to the form last active, or else to the first one shown. False
+// when no form is shown.
+bool ApplicationWindow::activateForm() const
 {
-    if (GetActiveWindow() != window_ || IsIconic(window_) != FALSE)
-        return;
     ::HWND target = GetLastActivePopup(window_);
     if (target == window_ || IsWindowVisible(target) == FALSE) {
         const std::vector<::HWND> forms = shownForms();
         if (forms.empty())
-            return;
+            return false;
         target = forms.front();
     }
     SetActiveWindow(target);
+    return true;
 }
 
 LRESULT CALLBACK ApplicationWindow::procedure(
@@ -189,12 +193,10 @@ bool ApplicationWindow::dispatch(UINT message, WPARAM wParam)
             showForms();
         return false;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
-            PostMessageA(window_, kHandOnActivation, 0, 0);
-        return false;
-    case kHandOnActivation:
-        activateForm();
-        return true;
+        // Handed on at once: while this window has the focus, none of the
+        // program's windows could take the X focus under Wine, which gives
+        // none to a window of no size.
+        return LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && activateForm();
     case WM_CLOSE:
         // Close in the taskbar button's menu: the application's windows
         // close, and what that does is each form's.

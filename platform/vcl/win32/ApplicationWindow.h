@@ -44,7 +44,7 @@ private:
     [[nodiscard]] std::vector<::HWND> shownForms() const;
     void hideForms();
     void showForms();
-    void activateForm() const;
+    bool activateForm() const;
 
     ::HWND window_ = nullptr;
     // The forms minimizing hid, in the order they are shown again.
