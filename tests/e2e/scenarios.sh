@@ -580,6 +580,12 @@ application_window() {
         fi
         expect_eq "restored by $how, the focus is on the name field again (Win32)" "$name_focus" \
             "$(win32_probe focus Quorvelt)"
+        # Where the X focus may have been left nowhere (below), the window
+        # is activated as a pager or a click activates it.
+        if [[ $how == X ]]; then
+            xdotool windowactivate "$w" 2>/dev/null || true
+            wait_until_active "$w" || give_up "the lookup window can be activated after the restore by X"
+        fi
     done
     # Restored by the system command, the lookup window has the X focus too:
     # Wine restores it before the window manager asks the application's X
@@ -589,6 +595,12 @@ application_window() {
     # 8.0 never asks the window manager for the focus itself, so the X
     # focus may then be nowhere until the user clicks.)
     wait_until_active "$w" || give_up "restored by probe, the lookup window is active again"
+    # The window manager marks it active as it asks it to take the focus;
+    # the keys go to it once Wine has taken it.
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$w" ]] && break
+        sleep 0.1
+    done
     # The keys reach the name field: what is typed is all it holds.
     xdotool type --delay 20 "$marker"
     copy_field "${name_field[@]}"

@@ -81,14 +81,14 @@ void ApplicationWindow::formDestroyed(::HWND form)
 
 void ApplicationWindow::minimize(::HWND shownOnRestore, bool activate)
 {
-    // The application keeps the activation while minimized, as a minimized
-    // window does; the form hears it go.
-    if (activate)
-        SetActiveWindow(window_);
     hideForms();
     if (shownOnRestore != nullptr
         && std::find(hidden_.begin(), hidden_.end(), shownOnRestore) == hidden_.end())
         hidden_.push_back(shownOnRestore);
+    // The application keeps the activation while minimized, as a minimized
+    // window does; with no form shown, it has nothing to hand it on to.
+    if (activate)
+        SetActiveWindow(window_);
     ShowWindow(window_, activate ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
 }
 
@@ -126,10 +126,8 @@ void ApplicationWindow::hideForms()
 }
 
 // Each as it was, maximized or not; the form the application had last
-// active, or else the first, is shown active, as a restored program is. (A
-// window shown without activation and activated afterwards is not given the
-// focus by an X window manager under Wine: its X window is mapped as one the
-// user has not asked for.)
+// active, or else the first, is shown active, as a restored program's
+// window is.
 void ApplicationWindow::showForms()
 {
     const std::vector<::HWND> forms = std::move(hidden_);
