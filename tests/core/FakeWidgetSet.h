@@ -247,6 +247,7 @@ public:
     void quitLoop() override { ++quitsAsked; }
     void setErrorSink(vcl::ws::ErrorSink sink) override { errorSink_ = std::move(sink); }
     [[nodiscard]] int launchShowState() const override { return showState; }
+    void setApplicationTitle(const std::string& title) override { applicationTitle = title; }
 
     // Native input as the toolkit reports it. The focus moves to control:
     // the control that had it hears focusLost, then control focusReceived
@@ -280,6 +281,8 @@ public:
     int pixelsPerInch = 96;
     int textHeight = 13;
     int showState = 1;
+    // The application title last handed over.
+    std::string applicationTitle;
     std::function<void()> whileRunning;
     std::function<void(const Message&)> onMessage;
 

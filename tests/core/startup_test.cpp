@@ -87,7 +87,9 @@ Outcome runWith(RecordingResolver& resolver)
         FakeWidgetSet& fake = FakeWidgetSet::current();
         fake.whileRunning = [&] {
             const fakews::FakeForm& window = peerOf(*formMenuPrincipal);
-            run.title = application.title();
+            // What the widget set was told, for the application's own
+            // window: by the time the window shows, the title is there.
+            run.title = fake.applicationTitle;
             run.shown = window.shown;
             run.left = window.left;
             run.top = window.top;

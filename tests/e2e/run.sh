@@ -22,8 +22,10 @@
 #        (FAIL_CLEANUP: a wsock32.dll whose WSACleanup fails)
 #        run.sh --wine ... launch-show-state QUORVELT OUTPUT_DIR LAUNCHER
 #        (LAUNCHER: a Windows program that starts the program with a given
-#        show state; these two for the Windows program alone, the scenarios
-#        below not for it)
+#        show state)
+#        run.sh --wine ... application-window QUORVELT OUTPUT_DIR
+#        (these three for the Windows program alone, the scenarios below not
+#        for it)
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
 #        run.sh density            QUORVELT OUTPUT_DIR TEXT_HEIGHT DPI
@@ -51,13 +53,15 @@ output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
-    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state | density) ;;
+    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state \
+        | application-window | density) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
         exit 2
         ;;
     esac
-elif [[ $scenario == failed-shutdown || $scenario == launch-show-state ]]; then
+elif [[ $scenario == failed-shutdown || $scenario == launch-show-state \
+    || $scenario == application-window ]]; then
     echo "$0: '$scenario' is no scenario for the Linux program (scenarios.sh says why)" >&2
     exit 2
 fi
@@ -174,15 +178,27 @@ show_program_output() {
     sed 's/^/#   /' "$work/program.log"
 }
 
+# Of the windows given, the first larger than one pixel. The Windows
+# program's application window, titled as its lookup window, has no size,
+# and Wine gives it an X window of 1 x 1, which no user sees
+# (scenarios.sh, application_window).
+first_seen() { # window...
+    local id
+    for id; do
+        [[ $(client_size "$id" 2>/dev/null) == 1x1 ]] || { echo "$id"; return; }
+    done
+}
+
 # The first visible window whose title is exactly the given one (xdotool
-# matches without regard to case; the title is checked exactly afterwards).
-# Polled rather than left to xdotool's --sync: a window destroyed while
-# xdotool looks at it (the lookup window as the error box opens, say) ends
-# that search with an X error, and so the wait.
+# matches without regard to case; the title is checked exactly afterwards)
+# and that can be seen. Polled rather than left to xdotool's --sync: a
+# window destroyed while xdotool looks at it (the lookup window as the error
+# box opens, say) ends that search with an X error, and so the wait.
 wait_for_window() { # title
     local id tries
     for ((tries = 0; tries < long_wait * 10; tries++)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        # shellcheck disable=SC2046
+        id=$(first_seen $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)) || true
         [[ -n $id ]] && break
         sleep 0.1
     done
@@ -337,6 +353,7 @@ keyboard-and-link) keyboard_and_link ;;
 failed-start-up) failed_start_up "$4" ;;
 failed-shutdown) failed_shutdown "$4" ;;
 launch-show-state) launch_show_state "$4" ;;
+application-window) application_window ;;
 failing-handler) failing_handler "$4" ;;
 session-management) session_management "$4" ;;
 density)

@@ -409,13 +409,15 @@ expect_fatal_box() { # text, what failed
 # "start /min" would hand over 2, SW_SHOWMINIMIZED, whatever was asked).
 #
 # The launch show state decides how the window first shows: 7
-# (SW_SHOWMINNOACTIVE) minimized, 3 (SW_SHOWMAXIMIZED) maximized, and any
-# other, 2 (SW_SHOWMINIMIZED) and 1 (SW_SHOWNORMAL) among them, normal. A
-# minimized window has no visible X window, so the probe waits for it. Each
-# run is closed as the taskbar button's Close closes it, and ends with 0.
+# (SW_SHOWMINNOACTIVE) minimized to the taskbar button, that is the
+# application window minimized and the lookup window not shown, 3
+# (SW_SHOWMAXIMIZED) maximized, and any other, 2 (SW_SHOWMINIMIZED) and 1
+# (SW_SHOWNORMAL) among them, normal. A window not shown has no visible X
+# window, so the probe waits for it. Each run is closed as the taskbar
+# button's Close closes it, through the application window, and ends with 0.
 launch_show_state() {
     local -r launcher=$1
-    local shown state expected tries system
+    local shown state expected tries system owner
 
     for shown in 7:minimized 3:maximized 2:normal 1:normal; do
         expected=${shown#*:} shown=${shown%%:*}
@@ -424,17 +426,197 @@ launch_show_state() {
         state=
         for ((tries = 0; tries < long_wait * 10; tries++)); do
             system=$(win32_probe window Quorvelt 2>/dev/null) || system=
+            owner=$(sed -n 's/^owner //p' <<<"$system")
             state=$(sed -n 's/^state //p' <<<"$system")
+            if [[ $state == hidden && $owner == 0x* ]]; then
+                state=$(win32_probe handle "$owner" 2>/dev/null | sed -n 's/^state //p') || state=
+                [[ $state == minimized ]] || state=
+            fi
             [[ -n $state && $state != hidden ]] && break
             program_running || break
             sleep 0.1
         done
         expect_eq "launched with show state $shown, the window shows $expected (Win32)" \
             "$expected" "$state"
-        win32_probe close Quorvelt || give_up "the probe closes the window shown with $shown"
+        [[ $owner == 0x* ]] || give_up "the window shown with $shown has an owner window"
+        win32_probe close "$owner" || give_up "the probe closes the application shown with $shown"
         wait_for_exit || give_up "the program launched with show state $shown ends when closed"
         expect_eq "exit code after closing the window shown with $shown" 0 "$exit_status"
     done
+}
+
+# Not for the Linux program: an X desktop shows each window under its own
+# name, and Qt makes no window that stands for the program.
+#
+# The Windows program's taskbar button and task-switcher entry are its
+# application window's: a visible popup of no size whose caption is the
+# application title. It owns the lookup window, which therefore has no
+# button of its own (nor WS_EX_APPWINDOW, which would give it one, nor
+# WS_EX_TOOLWINDOW, which would keep the application's own out of the task
+# switcher). The lookup window's minimize minimizes the application: the
+# application window is minimized and the lookup window hidden; restoring
+# the application window shows it again, the focus on the control it had.
+#
+# What Wine (8.0) makes of this on X, found here: the application window, of
+# no size, gets an X window of 1 x 1 at the screen's corner, mapped, which
+# openbox manages with no frame and lists as a client without
+# _NET_WM_STATE_SKIP_TASKBAR, so an X taskbar would show it as the program's
+# button. The lookup window's X window is transient for it (WM_TRANSIENT_FOR)
+# and has _NET_WM_STATE_SKIP_TASKBAR, as Wine gives every owned window
+# without WS_EX_APPWINDOW. Minimized, the system puts the application window
+# at -32000,-32000 and Wine iconifies its X window (WM_STATE Iconic,
+# _NET_WM_STATE_HIDDEN), while the lookup window's is unmapped (withdrawn).
+# Iconifying the lookup window's X window reaches the program as its
+# minimize; activating the application's iconified X window, as a taskbar
+# button does, reaches it as the restore. Wine gives the X focus to none
+# of its windows of no size.
+application_window() {
+    local system form owner application exstyle style x_owner state name_focus tries how
+    local -r marker=restored.by.taskbar
+
+    # The probe's state of the lookup window and of the application window.
+    states() { echo "$(win32_probe handle "$form" | sed -n 's/^state //p') $(
+        win32_probe handle "$owner" | sed -n 's/^state //p')"; }
+    wait_for_states() { # form's, application window's
+        for ((tries = 0; tries < long_wait * 10; tries++)); do
+            state=$(states 2>/dev/null) || state=
+            [[ $state == "$1 $2" ]] && return 0
+            program_running || return 1
+            sleep 0.1
+        done
+        return 1
+    }
+    x_state() { # X window: WM_STATE and _NET_WM_STATE
+        echo "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" \
+            "$(xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= //p')"
+    }
+
+    show_lookup_window
+    system=$(win32_probe window Quorvelt) || give_up "the probe finds the window 'Quorvelt'"
+    form=$(sed -n 's/^handle //p' <<<"$system")
+    owner=$(sed -n 's/^owner //p' <<<"$system")
+    [[ $owner == 0x* ]] || give_up "the lookup window has an owner window (Win32): got '$owner'"
+    pass "the lookup window has an owner window (Win32)"
+    application=$(win32_probe handle "$owner") || give_up "the probe reads the owner window"
+    expect_eq "the owner window's caption is the application title (Win32)" Quorvelt \
+        "$(sed -n 's/^title //p' <<<"$application")"
+    expect_eq "the owner window has no owner of its own (Win32)" none \
+        "$(sed -n 's/^owner //p' <<<"$application")"
+    expect_eq "the owner window is of no size, and shown (Win32)" "0x0 normal" \
+        "$(sed -n 's/^window [^ ]* //p' <<<"$application") $(sed -n 's/^state //p' <<<"$application")"
+    # WS_EX_APPWINDOW 0x40000, WS_EX_TOOLWINDOW 0x80; WS_POPUP 0x80000000.
+    exstyle=$(sed -n 's/^exstyle //p' <<<"$system")
+    if [[ -n $exstyle ]] && ((!(exstyle & 0x40080))); then
+        pass "the lookup window has neither WS_EX_APPWINDOW nor WS_EX_TOOLWINDOW ($exstyle)"
+    else
+        fail "the lookup window has neither WS_EX_APPWINDOW nor WS_EX_TOOLWINDOW: got '$exstyle'"
+    fi
+    exstyle=$(sed -n 's/^exstyle //p' <<<"$application")
+    style=$(sed -n 's/^style //p' <<<"$application")
+    if [[ -n $exstyle && -n $style ]] && ((!(exstyle & 0x80) && style & 0x80000000)); then
+        pass "the owner window is a popup and no tool window ($style, $exstyle)"
+    else
+        fail "the owner window is a popup and no tool window: got '$style', '$exstyle'"
+    fi
+
+    # What X has: the lookup window skips the taskbar, the one it is
+    # transient for does not.
+    if [[ $(xprop -id "$w" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+        pass "the lookup window's X window has _NET_WM_STATE_SKIP_TASKBAR"
+    else
+        fail "the lookup window's X window has _NET_WM_STATE_SKIP_TASKBAR: $(xprop -id "$w" _NET_WM_STATE)"
+    fi
+    x_owner=$(xprop -id "$w" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+    [[ -n $x_owner ]] || give_up "the lookup window's X window is transient for another"
+    expect_eq "the X window it is transient for is the application's" \
+        '_NET_WM_NAME(UTF8_STRING) = "Quorvelt" 1x1' \
+        "$(xprop -id "$x_owner" _NET_WM_NAME) $(client_size "$x_owner")"
+    state=$(x_state "$x_owner")
+    if [[ $state == Normal* && $state != *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+        pass "the application's X window is mapped, without _NET_WM_STATE_SKIP_TASKBAR"
+    else
+        fail "the application's X window is mapped, without _NET_WM_STATE_SKIP_TASKBAR: got '$state'"
+    fi
+    if [[ $(xprop -root _NET_CLIENT_LIST) == *"$x_owner"* ]]; then
+        pass "the window manager lists the application's X window as a client"
+    else
+        fail "the window manager lists the application's X window as a client: $(xprop -root _NET_CLIENT_LIST)"
+    fi
+
+    # The name field has the focus when the window is minimized.
+    click "${name_field[@]}"
+    name_focus=$(win32_probe focus Quorvelt)
+    [[ $name_focus == Edit* ]] || give_up "a click puts the focus on the name field: got '$name_focus'"
+
+    for how in X probe; do
+        # Minimized as the window manager does through the X window, or as
+        # its title bar's button does.
+        if [[ $how == probe ]]; then
+            win32_probe minimize "$form" || give_up "the probe minimizes the lookup window"
+        else
+            xdotool windowminimize "$w"
+        fi
+        if wait_for_states hidden minimized; then
+            pass "minimized by $how, the application is minimized and the window hidden (Win32)"
+        else
+            give_up "minimized by $how, the application is minimized and the window hidden (Win32): got '$state'"
+        fi
+        expect_eq "minimized by $how, the application's X window is iconified" \
+            "Iconic _NET_WM_STATE_HIDDEN" "$(x_state "$x_owner")"
+        expect_eq "minimized by $how, the lookup window's X window is withdrawn" \
+            "IsUnMapped" "$(xwininfo -id "$w" | awk '/Map State:/ { print $3 }')"
+
+        # Restored from the taskbar button: its X window activated, or the
+        # system command to the application window.
+        if [[ $how == probe ]]; then
+            win32_probe restore "$owner" || give_up "the probe restores the application window"
+        else
+            xdotool windowactivate "$x_owner" 2>/dev/null || true
+        fi
+        if wait_for_states normal normal; then
+            pass "restored by $how, both windows are shown again (Win32)"
+        else
+            give_up "restored by $how, both windows are shown again (Win32): got '$state'"
+        fi
+        expect_eq "restored by $how, the focus is on the name field again (Win32)" "$name_focus" \
+            "$(win32_probe focus Quorvelt)"
+        # Where the X focus may have been left nowhere (below), the window
+        # is activated as a pager or a click activates it.
+        if [[ $how == X ]]; then
+            xdotool windowactivate "$w" 2>/dev/null || true
+            wait_until_active "$w" || give_up "the lookup window can be activated after the restore by X"
+        fi
+    done
+    # Restored by the system command, the lookup window has the X focus too:
+    # Wine restores it before the window manager asks the application's X
+    # window to take the focus, which Wine hands to the lookup window. (When
+    # the window manager restores it, it asks first, while Wine still has
+    # the application minimized and no window to hand the focus to; Wine
+    # 8.0 never asks the window manager for the focus itself, so the X
+    # focus may then be nowhere until the user clicks.)
+    wait_until_active "$w" || give_up "restored by probe, the lookup window is active again"
+    # The window manager marks it active as it asks it to take the focus;
+    # the keys go to it once Wine has taken it.
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$w" ]] && break
+        sleep 0.1
+    done
+    # The keys reach the name field: what is typed is all it holds.
+    xdotool type --delay 20 "$marker"
+    copy_field "${name_field[@]}"
+    expect_clipboard "restored, typing goes into the name field" "$marker" "the name field"
+    screenshot "$(frame_of "$w")" "$output/application-window.png"
+
+    # Close in the taskbar button's menu closes the application; it goes,
+    # and the application window and its X window with it.
+    win32_probe close "$owner" || give_up "the probe closes the application window"
+    wait_for_exit || give_up "the program ends when its application window is closed"
+    expect_eq "exit code after the application window is closed" 0 "$exit_status"
+    if xwininfo -id "$x_owner" >/dev/null 2>&1; then
+        fail "the application's X window is gone after the program ends"
+    else
+        pass "the application's X window is gone after the program ends"
+    fi
 }
 
 # Not for the Windows program: the session manager speaks XSMP, which Wine's

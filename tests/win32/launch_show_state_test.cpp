@@ -3,6 +3,8 @@
 // child, as a launcher would, with that show state in its start-up
 // information; the child runs the application's loop on the test form and
 // reports through its exit code the state the form's window was shown in.
+// Minimized is minimized to the taskbar button: the application window that
+// owns the form minimized, and the form not shown until it is restored.
 
 #include "NativeInput.h"
 #include "TformPeers.h"
@@ -29,7 +31,9 @@ int showTheFormAsLaunched()
     PostQuitMessage(0);
     application.run();
     HWND window = reinterpret_cast<HWND>(form->handle());
-    if (IsIconic(window) != FALSE)
+    HWND owner = GetWindow(window, GW_OWNER);
+    if (owner != nullptr && IsIconic(owner) != FALSE
+        && IsWindowVisible(window) == FALSE)
         return shownMinimized;
     if (IsZoomed(window) != FALSE)
         return shownMaximized;

@@ -9,7 +9,13 @@
 //            window LEFT,TOP WIDTHxHEIGHT    the outer rectangle, frame included
 //            client WIDTHxHEIGHT at X,Y       the client area, its corner on the screen
 //            style 0xXXXXXXXX                 GWL_STYLE
+//            exstyle 0xXXXXXXXX               GWL_EXSTYLE
+//            owner 0xXXXXXXXX|none            its owner window (GW_OWNER)
 //            state hidden|minimized|maximized|normal
+//            title TEXT
+//            Of two windows titled alike, the first in the Z order: an owned
+//            window is always above its owner, so a form before the
+//            application window that owns it.
 //        win32_probe handle 0xXXXXXXXX
 //            the same of the window with that handle, while it is one
 //        win32_probe controls TITLE
@@ -18,9 +24,13 @@
 //        win32_probe text-height
 //            "PIXELS_PER_INCH HEIGHT": the display's density and the height of
 //            "0" in the lookup window's font there, measured on a screen DC
-//        win32_probe close TITLE
-//            closes the window as Close in its taskbar button's menu does: by
-//            the system command SC_CLOSE, posted to it
+//        win32_probe close|minimize|restore TITLE|0xXXXXXXXX
+//            posts the system command SC_CLOSE, SC_MINIMIZE or SC_RESTORE to
+//            the window, as its title bar's buttons and its taskbar button's
+//            menu do
+//        win32_probe focus TITLE|0xXXXXXXXX
+//            the control of the window that has the keyboard focus of the
+//            window's thread, as controls prints it, or "none"
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
 //            class #32770) titled TITLE that has any, one a line
@@ -53,6 +63,13 @@ int describeWindow(HWND window)
     std::printf("client %ldx%ld at %ld,%ld\n", client.right - client.left,
         client.bottom - client.top, corner.x, corner.y);
     std::printf("style 0x%08lX\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
+    std::printf(
+        "exstyle 0x%08lX\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)));
+    if (HWND owner = GetWindow(window, GW_OWNER))
+        std::printf("owner 0x%08llX\n",
+            static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(owner)));
+    else
+        std::printf("owner none\n");
     const char* state = "normal";
     if (IsWindowVisible(window) == FALSE)
         state = "hidden";
@@ -61,6 +78,9 @@ int describeWindow(HWND window)
     else if (IsZoomed(window) != FALSE)
         state = "maximized";
     std::printf("state %s\n", state);
+    std::vector<char> title(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1);
+    const int length = GetWindowTextA(window, title.data(), static_cast<int>(title.size()));
+    std::printf("title %s\n", std::string(title.data(), static_cast<std::size_t>(length)).c_str());
     return 0;
 }
 
@@ -89,6 +109,38 @@ BOOL CALLBACK printControl(HWND control, LPARAM parent)
     std::printf("%s %ldx%ld+%ld+%ld\n", className, bounds.right - bounds.left,
         bounds.bottom - bounds.top, bounds.left, bounds.top);
     return TRUE;
+}
+
+// The control with the keyboard focus of the window's thread, which another
+// process reads from the thread's input state.
+int printFocus(HWND window)
+{
+    GUITHREADINFO thread {};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) == FALSE) {
+        std::fprintf(stderr, "win32_probe: cannot read the window thread's input state\n");
+        return 1;
+    }
+    if (thread.hwndFocus == nullptr || GetParent(thread.hwndFocus) != window) {
+        std::printf("none\n");
+        return 0;
+    }
+    printControl(thread.hwndFocus, reinterpret_cast<LPARAM>(window));
+    return 0;
+}
+
+// A window by its handle, 0x and hexadecimal digits, while it is one, or by
+// its title.
+HWND findWindow(const std::string& name)
+{
+    if (name.rfind("0x", 0) == 0) {
+        // A handle is a number the system hands out; once its window is
+        // destroyed it names no window.
+        HWND window = reinterpret_cast<HWND>(
+            static_cast<std::uintptr_t>(std::strtoull(name.c_str(), nullptr, 16)));
+        return IsWindow(window) != FALSE ? window : nullptr;
+    }
+    return FindWindowA(nullptr, name.c_str());
 }
 
 // The window font is "MS Sans Serif" of 11 pixels at 96 pixels per inch, in
@@ -128,36 +180,35 @@ int main(int argc, char* argv[])
     const std::string mode = argc >= 2 ? argv[1] : "";
     if (mode == "text-height" && argc == 2)
         return printTextHeight();
+    const UINT command = mode == "close" ? SC_CLOSE
+        : mode == "minimize"             ? SC_MINIMIZE
+        : mode == "restore"              ? SC_RESTORE
+                                         : 0;
     if (argc != 3
         || (mode != "window" && mode != "handle" && mode != "box" && mode != "controls"
-            && mode != "close")) {
+            && mode != "focus" && command == 0)) {
         std::fprintf(stderr,
-            "usage: win32_probe window|handle|box|controls|close TITLE|HANDLE, or text-height\n");
+            "usage: win32_probe window|handle|box|controls|focus|close|minimize|restore "
+            "TITLE|HANDLE, or text-height\n");
         return 2;
     }
-    if (mode == "handle") {
-        // A handle is a number the system hands out; once its window is
-        // destroyed it names no window.
-        HWND window = reinterpret_cast<HWND>(
-            static_cast<std::uintptr_t>(std::strtoull(argv[2], nullptr, 16)));
-        if (IsWindow(window) == FALSE) {
-            std::fprintf(stderr, "win32_probe: no window has the handle %s\n", argv[2]);
-            return 1;
-        }
-        return describeWindow(window);
-    }
     const bool box = mode == "box";
-    HWND window = FindWindowA(box ? "#32770" : nullptr, argv[2]);
+    HWND window = box      ? FindWindowA("#32770", argv[2])
+        : mode == "window" ? FindWindowA(nullptr, argv[2])
+                           : findWindow(argv[2]);
     if (window == nullptr) {
-        std::fprintf(stderr, "win32_probe: no window titled '%s'\n", argv[2]);
+        std::fprintf(stderr, "win32_probe: no window %s '%s'\n",
+            mode == "handle" ? "has the handle" : "titled", argv[2]);
         return 1;
     }
     if (mode == "controls") {
         EnumChildWindows(window, &printControl, reinterpret_cast<LPARAM>(window));
         return 0;
     }
-    if (mode == "close")
-        return PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE ? 0 : 1;
+    if (mode == "focus")
+        return printFocus(window);
+    if (command != 0)
+        return PostMessageA(window, WM_SYSCOMMAND, command, 0) != FALSE ? 0 : 1;
     if (!box)
         return describeWindow(window);
     EnumChildWindows(window, &printStaticText, 0);

@@ -171,6 +171,11 @@ int WidgetSet::launchShowState() const
     return 1;
 }
 
+// An X or Wayland desktop shows each window under its own caption, and
+// the program as a whole under its desktop entry's name and icon: it has no
+// place for an application title apart from the windows.
+void WidgetSet::setApplicationTitle(const std::string& /*title*/) { }
+
 } // namespace vcl::qt
 
 namespace vcl::ws {

@@ -31,6 +31,7 @@ public:
     void quitLoop() override;
     void setErrorSink(ws::ErrorSink sink) override;
     [[nodiscard]] int launchShowState() const override;
+    void setApplicationTitle(const std::string& title) override;
 
 private:
     int argc_;

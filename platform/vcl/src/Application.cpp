@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace vcl {
 
@@ -51,6 +52,12 @@ TApplication::~TApplication()
     destroyForms();
     widgetSet_->setErrorSink({});
     Application = nullptr;
+}
+
+void TApplication::setTitle(std::string title)
+{
+    title_ = std::move(title);
+    widgetSet_->setApplicationTitle(title_);
 }
 
 void TApplication::run()

@@ -1,5 +1,6 @@
-// The Win32 widget set's own part: the system's message boxes and message
-// loop, and the show state the program was started with.
+// The Win32 widget set's own part: the application window, the system's
+// message boxes and message loop, and the show state the program was started
+// with.
 
 #include "Errors.h"
 #include "Form.h"
@@ -12,6 +13,7 @@ WidgetSet::WidgetSet()
     // Forms fit themselves to the display's density; the system must not
     // stretch them as well.
     SetProcessDPIAware();
+    applicationWindow_ = std::make_unique<ApplicationWindow>();
 }
 
 void WidgetSet::showMessage(
@@ -48,6 +50,12 @@ int WidgetSet::launchShowState() const
     startup.cb = sizeof startup;
     GetStartupInfoA(&startup);
     return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+// The caption of the application window, which its taskbar button shows.
+void WidgetSet::setApplicationTitle(const std::string& title)
+{
+    applicationWindow_->setTitle(title);
 }
 
 } // namespace vcl::win32

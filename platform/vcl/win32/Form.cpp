@@ -59,14 +59,15 @@ SIZE outerSize(DWORD style, TSize clientSize)
 
 // Made in the state the framework hands over, caption, border and placement
 // in the one call that creates the window.
-Form::Form(ws::FormEvents& events, const ws::FormState& state)
+Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
+    , application_(application)
 {
     registerFormClass(&Form::procedure);
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
     const SIZE outer = outerSize(style, state.clientSize);
     window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
-        outer.cx, outer.cy, nullptr, nullptr, GetModuleHandleA(nullptr), this);
+        outer.cx, outer.cy, application_.handle(), nullptr, GetModuleHandleA(nullptr), this);
     if (window_ == nullptr)
         throw std::runtime_error("cannot create a form's window");
     setColor(state.color);
@@ -74,6 +75,7 @@ Form::Form(ws::FormEvents& events, const ws::FormState& state)
 
 Form::~Form()
 {
+    application_.formDestroyed(window_);
     SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
     if (ownsBackground_)
@@ -83,7 +85,7 @@ Form::~Form()
 std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
     ws::FormEvents& events, const ws::FormState& state)
 {
-    return std::make_unique<Form>(events, state);
+    return std::make_unique<Form>(*applicationWindow_, events, state);
 }
 
 ::HWND windowOf(ws::FormPeer& peer)
@@ -128,14 +130,16 @@ void Form::setPlacement(int left, int top, TSize clientSize)
     SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Minimized, the form is minimized with the application, to its button, and
+// shows when the application is restored.
 void Form::show(TWindowState state)
 {
-    int command = SW_SHOWNORMAL;
-    if (state == TWindowState::wsMinimized)
-        command = SW_SHOWMINNOACTIVE;
-    else if (state == TWindowState::wsMaximized)
-        command = SW_SHOWMAXIMIZED;
-    ShowWindow(window_, command);
+    if (state == TWindowState::wsMinimized) {
+        application_.minimize(window_, false);
+        return;
+    }
+    application_.formShowing();
+    ShowWindow(window_, state == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
     UpdateWindow(window_);
 }
 
@@ -213,6 +217,13 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         return offerKey(events_, wParam);
+    case WM_SYSCOMMAND:
+        // The title bar's minimize, the system menu's, the window manager's:
+        // the application goes to its button, with the form.
+        if ((wParam & 0xFFF0) != SC_MINIMIZE)
+            return false;
+        application_.minimize();
+        return true;
     case WM_CLOSE:
         // What closing does is the form's; the window goes with its form.
         events_.closeRequested();

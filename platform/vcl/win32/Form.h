@@ -1,15 +1,18 @@
 #pragma once
 
+#include "ApplicationWindow.h"
 #include "System.h"
 #include "vcl/WidgetSet.h"
 
 namespace vcl::win32 {
 
-// A form's top-level window: caption, border and the form's colour. It tells
-// the form of its activation and of the user's close.
+// A form's top-level window: caption, border and the form's colour, owned by
+// the application window, so that the application's button stands for it.
+// It tells the form of its activation and of the user's close; its minimize
+// minimizes the application.
 class Form final : public ws::FormPeer {
 public:
-    Form(ws::FormEvents& events, const ws::FormState& state);
+    Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -35,6 +38,7 @@ private:
     bool activate(WPARAM wParam);
 
     ws::FormEvents& events_;
+    ApplicationWindow& application_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;

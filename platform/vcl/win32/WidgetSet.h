@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ApplicationWindow.h"
 #include "vcl/WidgetSet.h"
+
+#include <memory>
 
 namespace vcl::win32 {
 
-// The Win32 widget set: the system's message boxes and message loop
-// (Application.cpp); each control's file makes its native side.
+// The Win32 widget set: the application's own window, the system's message
+// boxes and message loop (Application.cpp); each control's file makes its
+// native side.
 class WidgetSet final : public ws::WidgetSet {
 public:
     WidgetSet();
@@ -25,6 +29,12 @@ public:
     void quitLoop() override;
     void setErrorSink(ws::ErrorSink sink) override;
     [[nodiscard]] int launchShowState() const override;
+    void setApplicationTitle(const std::string& title) override;
+
+private:
+    // Made once the process is told of the display's density, as every
+    // window must be.
+    std::unique_ptr<ApplicationWindow> applicationWindow_;
 };
 
 } // namespace vcl::win32

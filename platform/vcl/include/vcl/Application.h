@@ -41,9 +41,10 @@ public:
     // Prepares the application; there is nothing of the program's own to do.
     void initialize() { }
 
-    // The caption of error boxes.
+    // The caption of error boxes, and the name the desktop shows for the
+    // program as a whole (on Windows, its taskbar button's text).
     [[nodiscard]] const std::string& title() const { return title_; }
-    void setTitle(std::string title) { title_ = std::move(title); }
+    void setTitle(std::string title);
 
     // Creates a form owned by the application; the first one is the main form.
     template <typename Form> void createForm(Form*& reference)

@@ -211,6 +211,11 @@ public:
 
     // The show state the program was launched with (1 is normal).
     [[nodiscard]] virtual int launchShowState() const = 0;
+
+    // The application's title: what the desktop shows for the program as a
+    // whole (on Windows, its taskbar button), where it shows the program
+    // apart from its windows. No window's caption changes with it.
+    virtual void setApplicationTitle(const std::string& title) = 0;
 };
 
 // The widget set of this build, made as the framework comes up.

@@ -1,0 +1,129 @@
+// The application window on the real system: the owner of every form's
+// window, titled as the application, shown with no size, and gone with the
+// application. A form's minimize minimizes it and hides the form; its
+// restore, whatever asks for it, shows the form again, active, with the
+// focus on the control that had it; its close closes the forms.
+
+#include "Win32Test.h"
+
+namespace win32test {
+namespace {
+
+HWND ownerOf(const vcl::TForm& form)
+{
+    return GetWindow(windowOf(form), GW_OWNER);
+}
+
+TEST(ApplicationWindow, OwnsTheFormsAndGoesWithTheApplication)
+{
+    HWND owner = nullptr;
+    {
+        int argc = 0;
+        vcl::TApplication application(vcl::ws::createWidgetSet(argc, nullptr));
+        application.setTitle("Peers");
+        TformPeers* form = nullptr;
+        application.createForm(form);
+        form->show();
+        dispatchPending();
+        owner = ownerOf(*form);
+        ASSERT_NE(owner, nullptr) << "the form's window has no owner";
+        EXPECT_EQ(nativeText(owner), "Peers");
+        EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
+        EXPECT_NE(IsWindowVisible(owner), FALSE) << "unseen, the taskbar would show no button";
+        RECT bounds {};
+        GetWindowRect(owner, &bounds);
+        EXPECT_NE(IsRectEmpty(&bounds), FALSE) << "the application window can be seen";
+        EXPECT_EQ(GetWindowLongA(windowOf(*form), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0)
+            << "the form would have a taskbar button of its own";
+        EXPECT_EQ(GetWindowLongA(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0)
+            << "the application would have no taskbar button";
+        application.destroyForms();
+        EXPECT_NE(IsWindow(owner), FALSE) << "the application window went with the forms";
+    }
+    EXPECT_EQ(IsWindow(owner), FALSE) << "the application window outlives the application";
+}
+
+void minimizeForm(HWND form, HWND /*owner*/)
+{
+    SendMessageA(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+void minimizeOwner(HWND /*form*/, HWND owner)
+{
+    SendMessageA(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+// The taskbar button's restore, or the system menu's.
+void restoreCommand(HWND owner)
+{
+    SendMessageA(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+// A shell that restores the window itself.
+void restoreShown(HWND owner)
+{
+    ShowWindow(owner, SW_RESTORE);
+}
+
+struct MinimizeCase {
+    const char* name;
+    void (*minimize)(HWND form, HWND owner);
+    void (*restore)(HWND owner);
+};
+
+class Minimizing : public Win32Test, public ::testing::WithParamInterface<MinimizeCase> { };
+
+TEST_P(Minimizing, MinimizesTheApplicationAndRestoresTheFocus)
+{
+    HWND window = windowOf(*form);
+    HWND owner = ownerOf(*form);
+    HWND secondEdit = windowOf(*form->txtB);
+    click(secondEdit);
+    dispatchPending();
+    ASSERT_EQ(GetFocus(), secondEdit);
+
+    GetParam().minimize(window, owner);
+    dispatchPending();
+    EXPECT_NE(IsIconic(owner), FALSE) << "the application is not minimized";
+    EXPECT_EQ(IsWindowVisible(window), FALSE) << "the form is still shown";
+    EXPECT_EQ(IsIconic(window), FALSE) << "the form is minimized on its own";
+
+    GetParam().restore(owner);
+    dispatchPending();
+    EXPECT_EQ(IsIconic(owner), FALSE) << "the application is still minimized";
+    EXPECT_NE(IsWindowVisible(window), FALSE) << "the form is not shown again";
+    EXPECT_EQ(GetActiveWindow(), window) << "the form is not active again";
+    EXPECT_EQ(GetFocus(), secondEdit) << "the native focus";
+    EXPECT_EQ(form->activeControl(), form->txtB) << "the framework's focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32ApplicationWindow, Minimizing,
+    ::testing::Values(MinimizeCase { "FormThenRestoreCommand", &minimizeForm, &restoreCommand },
+        MinimizeCase { "ButtonThenRestoreCommand", &minimizeOwner, &restoreCommand },
+        MinimizeCase { "FormThenShownRestored", &minimizeForm, &restoreShown }),
+    RowName());
+
+struct CloseCase {
+    const char* name;
+    bool minimizedFirst;
+};
+
+class ClosingTheApplication : public Win32Test, public ::testing::WithParamInterface<CloseCase> { };
+
+// Close in the taskbar button's menu: the main form is closed, which ends
+// the loop.
+TEST_P(ClosingTheApplication, ClosesTheMainForm)
+{
+    HWND owner = ownerOf(*form);
+    if (GetParam().minimizedFirst)
+        SendMessageA(windowOf(*form), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    dispatchPending();
+    SendMessageA(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
+    MSG quit {};
+    EXPECT_NE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE), FALSE)
+        << "the loop is not told to end";
+    EXPECT_EQ(IsWindowVisible(windowOf(*form)), FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32ApplicationWindow, ClosingTheApplication,
+    ::testing::Values(CloseCase { "Shown", false }, CloseCase { "Minimized", true }), RowName());
+
+} // namespace
+} // namespace win32test
