@@ -445,6 +445,16 @@ launch_show_state() {
     done
 }
 
+# Waits a little for the X focus to be on the window given.
+x_focus_reaches() { # window
+    local tries
+    for ((tries = 0; tries < 50; tries++)); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Not for the Linux program: an X desktop shows each window under its own
 # name, and Qt makes no window that stands for the program.
 #
@@ -580,26 +590,18 @@ application_window() {
         fi
         expect_eq "restored by $how, the focus is on the name field again (Win32)" "$name_focus" \
             "$(win32_probe focus Quorvelt)"
-        # Where the X focus may have been left nowhere (below), the window
-        # is activated as a pager or a click activates it.
-        if [[ $how == X ]]; then
+        # The X focus is Wine's and the window manager's: the window
+        # manager offers it to the application's X window as it restores
+        # it, and Wine hands it on to the lookup window only where that
+        # window is already shown and active; Wine 8.0 never asks the
+        # window manager for the focus itself. Where the offer came first,
+        # the X focus is nowhere until the user clicks, so the window is
+        # activated as a pager or a click activates it.
+        if ! x_focus_reaches "$w"; then
+            echo "# restored by $how, the X focus did not reach the lookup window; activated by X"
             xdotool windowactivate "$w" 2>/dev/null || true
-            wait_until_active "$w" || give_up "the lookup window can be activated after the restore by X"
+            x_focus_reaches "$w" || give_up "the lookup window takes the X focus after the restore by $how"
         fi
-    done
-    # Restored by the system command, the lookup window has the X focus too:
-    # Wine restores it before the window manager asks the application's X
-    # window to take the focus, which Wine hands to the lookup window. (When
-    # the window manager restores it, it asks first, while Wine still has
-    # the application minimized and no window to hand the focus to; Wine
-    # 8.0 never asks the window manager for the focus itself, so the X
-    # focus may then be nowhere until the user clicks.)
-    wait_until_active "$w" || give_up "restored by probe, the lookup window is active again"
-    # The window manager marks it active as it asks it to take the focus;
-    # the keys go to it once Wine has taken it.
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        [[ $(xdotool getwindowfocus 2>/dev/null) == "$w" ]] && break
-        sleep 0.1
     done
     # The keys reach the name field: what is typed is all it holds.
     xdotool type --delay 20 "$marker"
