@@ -19,8 +19,13 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 cleanup() {
-    # Ends the prefix's server and every process of the prefix with it.
+    # Ends the prefix's server and every process of the prefix with it, and
+    # waits for the server to be gone before the prefix is: a server is
+    # found by its prefix's inode, which a prefix made next may be given
+    # again, and a new prefix that meets the old server cannot boot
+    # ("could not load kernel32.dll").
     "$server" -k 2>/dev/null || true
+    "$server" -w 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
