@@ -208,9 +208,9 @@ wait_for_window() { # title
 }
 
 # Waits until the window manager has framed the window and given it the focus.
-wait_until_active() { # window
+wait_until_active() { # window [seconds]
     local tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
+    for ((tries = 0; tries < ${2:-$long_wait} * 10; tries++)); do
         if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= ' \
             && [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; then
             return 0
@@ -307,6 +307,16 @@ show_lookup_window() { # extra libraries to preload
     start_program "$@"
     w=$(wait_for_window Quorvelt) || give_up "a window titled 'Quorvelt' appears"
     pass "a window titled 'Quorvelt' appears"
+    # Under Wine the window manager's first offer of the X focus can go to
+    # the application's window of no size before the lookup window is
+    # active, and Wine then hands it to no window (Wine 8.0 never asks the
+    # window manager for the focus itself). The Windows program's own
+    # activation is right either way; the window is then activated as a
+    # click on it would.
+    if on_windows && ! wait_until_active "$w" 10; then
+        echo "# the window manager did not focus the window; activated by X"
+        xdotool windowactivate "$w" 2>/dev/null || true
+    fi
     wait_until_active "$w" || give_up "the window manager frames the window and focuses it"
 }
 
