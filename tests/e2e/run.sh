@@ -35,15 +35,19 @@
 # OUTPUT_DIR receives a screenshot of the window the scenario shows.
 set -euo pipefail
 
-[[ ${1:-} == --wine ]] && loopback_own_mounts=1
+wine='' wineserver='' probe=''
+wait_scale=1
+if [[ ${1:-} == --wine ]]; then
+    wine=$2 wineserver=$3 probe=$4
+    # shellcheck source=tests/support/wine.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../support/wine.sh"
+    wine_choose_loader "$0" "$@"
+    wait_scale=$(wine_scale)
+    loopback_own_mounts=1
+fi
 # shellcheck source=tests/support/loopback.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
-
-wine='' wineserver='' probe=''
-if [[ $1 == --wine ]]; then
-    wine=$2 wineserver=$3 probe=$4
-    shift 4
-fi
+[[ -z $wine ]] || shift 4
 # The scenarios say where the Windows program differs, and which of them are
 # not for it at all.
 on_windows() { [[ -n $wine ]]; }
@@ -68,8 +72,9 @@ fi
 
 # Every wait is bounded, and generous for an instrumented program on a slow
 # machine: long for servers and the program to start or end, short for the
-# program to answer a click or a key press. Running out is never a pass.
-readonly long_wait=90 short_wait=30
+# program to answer a click or a key press, and longer again for a program
+# whose processor is emulated. Running out is never a pass.
+readonly long_wait=$((90 * wait_scale)) short_wait=$((30 * wait_scale))
 
 # shellcheck source=tests/support/started.sh
 source "$here/../support/started.sh"
@@ -123,29 +128,15 @@ done
 
 hosts=$here/hosts
 
-# The Windows program's own Wine prefix, made for the run on the run's
-# display and removed with the work directory, once its server is ended,
-# which ends every process of the prefix. Winebrowser, which Wine's
-# ShellExecute runs for a web address, looks for xdg-open on the PATH it is
-# given: the recording one comes first, from wineboot on.
+# The Windows program's own Wine prefix, removed with the work directory
+# once its server is ended, which ends every process of the prefix.
+# Winebrowser, which Wine's ShellExecute runs for a web address, looks for
+# xdg-open on the PATH the program is given: the recording one comes first.
 if on_windows; then
     over_etc hosts "$hosts" "$work"
     over_etc nsswitch.conf "$here/nsswitch.conf" "$work"
-    export WINEPREFIX=$work/wine-prefix WINEDEBUG=-all
-    # Nor Wine's menus in the desktop, Mono or Gecko: none is wanted, and
-    # the last two would ask to be installed.
-    wine_overrides="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-    stop_wine() {
-        "$wineserver" -k 2>/dev/null || true
-        "$wineserver" -w 2>/dev/null || true
-    }
-    trap 'stop_wine; stop_started' EXIT
-    if ! PATH=$work/bin:$PATH WINEDLLOVERRIDES=$wine_overrides timeout "$long_wait" \
-        "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
-        cat "$work/wineboot.log" >&2
-        echo "$0: wineboot failed in $WINEPREFIX" >&2
-        exit 1
-    fi
+    trap 'wine_stop_server; stop_started' EXIT
+    wine_make_prefix "$work/wine-prefix"
 fi
 
 # What the system knows of a window of the Windows program (see

@@ -2,36 +2,31 @@
 # Runs a Windows program that shows windows under Wine, on a virtual X
 # server of its own and in a Wine prefix made for the run, both removed
 # after it. The program looks no names up, so it runs in no network
-# namespace of its own. Exits with the program's exit status.
+# namespace of its own. Exits with the program's exit status, or 77 where
+# the loader cannot run here (tests/support/wine.sh).
 # Usage: run-on-display.sh WINE WINESERVER PROGRAM [ARGUMENT...]
 set -euo pipefail
 wine=$1
-server=$2
+wineserver=$2
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=tests/support/wine.sh
+source "$here/../support/wine.sh"
+wine_choose_loader "$0" "$@"
 shift 2
 
 # shellcheck source=tests/support/started.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/started.sh"
-export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+source "$here/../support/started.sh"
+export HOME=$work/home
 unset WAYLAND_DISPLAY
 mkdir -p "$HOME"
-
-stop_wine() {
-    "$server" -k 2>/dev/null || true
-    "$server" -w 2>/dev/null || true
-}
-trap 'stop_wine; stop_started' EXIT
+trap 'wine_stop_server; stop_started' EXIT
 
 # shellcheck source=tests/support/xserver.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
-readonly long_wait=90
+source "$here/../support/xserver.sh"
+long_wait=$((90 * $(wine_scale)))
 start_x_server || { echo "$0: no X server started" >&2; exit 1; }
 
-if ! "$wine" wineboot --init >"$work/wineboot.log" 2>&1; then
-    cat "$work/wineboot.log" >&2
-    echo "$0: wineboot failed in $WINEPREFIX" >&2
-    exit 1
-fi
+wine_make_prefix "$work/prefix"
 status=0
 "$wine" "$@" || status=$?
 exit "$status"
