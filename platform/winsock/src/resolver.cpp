@@ -69,12 +69,6 @@ private:
     hostent entry_ {};
 };
 
-Resolver*& replacement()
-{
-    static Resolver* resolver = nullptr;
-    return resolver;
-}
-
 SystemResolver& systemLookups()
 {
     thread_local SystemResolver resolver;
@@ -90,19 +84,8 @@ Resolver& systemResolver()
 
 Resolver& currentResolver()
 {
-    Resolver* const replaced = replacement();
+    Resolver* const replaced = replacementResolver();
     return replaced != nullptr ? *replaced : systemResolver();
-}
-
-ScopedResolver::ScopedResolver(Resolver& replacementResolver)
-    : previous_(replacement())
-{
-    replacement() = &replacementResolver;
-}
-
-ScopedResolver::~ScopedResolver()
-{
-    replacement() = previous_;
 }
 
 const hostent* gethostbyname(const char* name)
@@ -111,7 +94,7 @@ const hostent* gethostbyname(const char* name)
         return nullptr;
     // Without a replacement the system's lookups are called directly: the
     // seam for tests costs one test of a pointer.
-    if (Resolver* const replaced = replacement())
+    if (Resolver* const replaced = replacementResolver())
         return replaced->byName(name);
     return systemLookups().byName(name);
 }
@@ -122,7 +105,7 @@ const hostent* gethostbyaddr(const char* addr, int len, int type)
         return nullptr;
     std::uint32_t address = 0;
     std::memcpy(&address, addr, sizeof address);
-    if (Resolver* const replaced = replacement())
+    if (Resolver* const replaced = replacementResolver())
         return replaced->byAddress(address);
     return systemLookups().byAddress(address);
 }

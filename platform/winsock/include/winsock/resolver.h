@@ -35,6 +35,9 @@ Resolver& systemResolver();
 Resolver& currentResolver();
 #endif
 
+// The resolver a test has put in place of the system's, or nullptr.
+Resolver* replacementResolver();
+
 // Puts another resolver in place of the system one for as long as it lives.
 class ScopedResolver {
 public:

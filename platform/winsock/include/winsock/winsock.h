@@ -5,6 +5,8 @@
 // pair. Everything lives in namespace winsock so that it never clashes with
 // glibc's functions of the same names.
 
+#include "winsock/version.h"
+
 #include <cstdint>
 #include <netinet/in.h> // INADDR_NONE
 #include <string_view>
@@ -22,12 +24,6 @@ inline constexpr int SOCKET_ERROR = -1;
 inline constexpr int WSASYSNOTREADY = 10091;
 inline constexpr int WSAVERNOTSUPPORTED = 10092;
 inline constexpr int WSANOTINITIALISED = 10093;
-
-// Version numbers as WSAStartup takes them: low byte major, high byte minor.
-constexpr WORD makeWord(std::uint8_t major, std::uint8_t minor)
-{
-    return static_cast<WORD>(major | (minor << 8));
-}
 
 // A host entry as the lookups return it. For AF_INET every entry of
 // h_addr_list points to 4 bytes in network order; both lists end with nullptr.

@@ -7,30 +7,10 @@
 // seam costs one test of a pointer.
 
 namespace winsock {
-namespace {
-
-Resolver*& replacement()
-{
-    static Resolver* resolver = nullptr;
-    return resolver;
-}
-
-} // namespace
-
-ScopedResolver::ScopedResolver(Resolver& replacementResolver)
-    : previous_(replacement())
-{
-    replacement() = &replacementResolver;
-}
-
-ScopedResolver::~ScopedResolver()
-{
-    replacement() = previous_;
-}
 
 int WSAStartup(WORD versionRequested, WSAData* data)
 {
-    Resolver* const replaced = replacement();
+    Resolver* const replaced = replacementResolver();
     if (replaced == nullptr)
         return ::WSAStartup(versionRequested, data);
     return replaced->prepare() ? 0 : WSASYSNOTREADY;
@@ -38,7 +18,7 @@ int WSAStartup(WORD versionRequested, WSAData* data)
 
 int WSACleanup()
 {
-    Resolver* const replaced = replacement();
+    Resolver* const replaced = replacementResolver();
     if (replaced == nullptr)
         return ::WSACleanup();
     return replaced->release() ? 0 : SOCKET_ERROR;
@@ -46,7 +26,7 @@ int WSACleanup()
 
 const hostent* gethostbyname(const char* name)
 {
-    Resolver* const replaced = replacement();
+    Resolver* const replaced = replacementResolver();
     if (replaced == nullptr)
         return ::gethostbyname(name);
     return name != nullptr ? replaced->byName(name) : nullptr;
@@ -54,7 +34,7 @@ const hostent* gethostbyname(const char* name)
 
 const hostent* gethostbyaddr(const char* addr, int len, int type)
 {
-    Resolver* const replaced = replacement();
+    Resolver* const replaced = replacementResolver();
     if (replaced == nullptr)
         return ::gethostbyaddr(addr, len, type);
     if (addr == nullptr || type != AF_INET || len != 4)

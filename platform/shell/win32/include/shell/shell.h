@@ -7,12 +7,6 @@
 // shell32.dll and the libraries it needs are loaded when the first address
 // is opened, not as the program starts: most runs never open one.
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 // The shell's ShellExecuteA, called through shell32.dll once it is loaded;

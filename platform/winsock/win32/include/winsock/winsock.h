@@ -9,14 +9,8 @@
 // The start-up, the clean-up and the two lookups go to the system's, unless
 // a test has put a resolver of its own in place (winsock/resolver.h).
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+#include "winsock/version.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <winsock.h>
@@ -34,13 +28,6 @@ int WSAStartup(WORD versionRequested, WSAData* data);
 int WSACleanup();
 const hostent* gethostbyname(const char* name);
 const hostent* gethostbyaddr(const char* addr, int len, int type);
-
-// Version numbers as WSAStartup takes them: low byte major, high byte minor
-// (the MAKEWORD macro, as a function).
-constexpr WORD makeWord(std::uint8_t major, std::uint8_t minor)
-{
-    return static_cast<WORD>(major | (minor << 8));
-}
 
 // The address-text conversion of text that ends at its end or at a NUL byte,
 // whichever comes first: the system's, on a NUL-terminated copy.
