@@ -4,7 +4,6 @@
 int main(int argc, char* argv[])
 {
     return vcl::runProgram(argc, argv, [](vcl::TApplication& application) {
-        application.initialize();
         application.setTitle("Quorvelt");
         application.createForm(formMenuPrincipal);
         application.run();

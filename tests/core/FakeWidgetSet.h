@@ -43,8 +43,6 @@ struct ControlRecord {
     vcl::TFont font;
     std::string text;
     int textsSet = 0;
-    // A made control shows, as a native one does.
-    bool visible = true;
 };
 
 template <typename Peer> class FakeControl : public Peer, public ControlRecord {

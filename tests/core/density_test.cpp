@@ -6,6 +6,7 @@
 #include "LookupWindowTest.h"
 #include "vcl/Density.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ protected:
         showWindow();
     }
 
+    // A design value times the measured over the described text height of
+    // 13, rounded to the nearest pixel, halves away from zero.
     [[nodiscard]] int scaled(int design) const
     {
-        return vcl::mulDiv(design, GetParam().scaleBy, vcl::kDesignTextHeight);
+        return static_cast<int>(std::lround(design * GetParam().scaleBy / 13.0));
     }
 };
 
@@ -136,7 +139,7 @@ TEST(DensityArithmetic, FontAndTextHeightScaling)
     EXPECT_EQ(vcl::pointsToPixels(8), 11);
     EXPECT_EQ(vcl::pointsToPixels(10), 13);
     EXPECT_EQ(vcl::scaledFontPixels(11, 96), 11);
-    EXPECT_EQ(vcl::mulDiv(357, 13, vcl::kDesignTextHeight), 357);
+    EXPECT_EQ(vcl::mulDiv(357, 13, 13), 357);
     // At 120 pixels per inch an 8-point font is 13 pixels: 11 is scaled.
     EXPECT_EQ(vcl::pointsToPixels(8, 120), 13);
     EXPECT_EQ(vcl::scaledFontPixels(11, 120), 14);
@@ -147,10 +150,10 @@ TEST(DensityArithmetic, FontAndTextHeightScaling)
     // From a form described at another density.
     EXPECT_EQ(vcl::scaledFontPixels(14, 96, 120), 11);
     // Measured text height 16: every design value times 16 / 13, rounded.
-    EXPECT_EQ(vcl::mulDiv(357, 16, vcl::kDesignTextHeight), 439);
-    EXPECT_EQ(vcl::mulDiv(195, 16, vcl::kDesignTextHeight), 240);
-    EXPECT_EQ(vcl::mulDiv(18, 16, vcl::kDesignTextHeight), 22);
-    EXPECT_EQ(vcl::mulDiv(0, 16, vcl::kDesignTextHeight), 0);
+    EXPECT_EQ(vcl::mulDiv(357, 16, 13), 439);
+    EXPECT_EQ(vcl::mulDiv(195, 16, 13), 240);
+    EXPECT_EQ(vcl::mulDiv(18, 16, 13), 22);
+    EXPECT_EQ(vcl::mulDiv(0, 16, 13), 0);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(DescriptionTest, Form)
     EXPECT_EQ(form->textHeight(), 13);
     const vcl::TFont font { "MS Sans Serif", -11, false, vcl::clWindowText, vcl::kDefaultCharset };
     EXPECT_EQ(form->font(), font);
-    EXPECT_FALSE(form->shown());
+    EXPECT_EQ(fake.formsAlive(), 0) << "no window before the form is shown";
 }
 
 TEST_F(DescriptionTest, ComponentsInCreationOrder)
@@ -187,7 +187,6 @@ TEST_F(ShownDescriptionTest, ReachesTheNativeWindow)
         EXPECT_EQ(native.bounds, control->bounds());
         EXPECT_EQ(native.font, control->font());
         EXPECT_EQ(native.text, control->caption());
-        EXPECT_TRUE(native.visible);
     }
     // The labels that size themselves keep their corner and fit their text.
     const auto& label = component<vcl::TLabel>("Label1");

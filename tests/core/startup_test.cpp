@@ -81,7 +81,6 @@ Outcome runWith(RecordingResolver& resolver)
     Outcome run;
     run.exitCode = vcl::runProgram(argc, argv, [&](vcl::TApplication& application) {
         run.programRan = true;
-        application.initialize();
         application.setTitle("Quorvelt");
         application.createForm(formMenuPrincipal);
         FakeWidgetSet& fake = FakeWidgetSet::current();

@@ -117,11 +117,4 @@ TEST_F(Lookups, ForwardLookup)
     }
 }
 
-TEST_F(Lookups, LeaveTheComponentInactive)
-{
-    (void)socket.lookupHostName("127.0.0.1");
-    (void)socket.lookupHostAddr("several");
-    EXPECT_FALSE(socket.active());
-}
-
 } // namespace

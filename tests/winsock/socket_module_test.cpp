@@ -24,12 +24,10 @@ TEST_F(SocketModuleTest, StartsAndReleasesOnce)
 {
     module.start();
     module.start();
-    EXPECT_TRUE(module.started());
     EXPECT_EQ(fake.prepares, 1);
 
     module.stop();
     module.stop();
-    EXPECT_FALSE(module.started());
     EXPECT_EQ(fake.releases, 1);
 
     module.start();
@@ -56,7 +54,6 @@ TEST_F(SocketModuleTest, FailedStartRaisesAndIsNotRetried)
 {
     fake.prepareSucceeds = false;
     expectSocketError([&] { module.start(); }, "WSAStartup");
-    EXPECT_FALSE(module.started());
 
     fake.prepareSucceeds = true;
     module.start();
@@ -70,7 +67,8 @@ TEST_F(SocketModuleTest, FailedReleaseRaises)
     module.start();
     fake.releaseSucceeds = false;
     expectSocketError([&] { module.stop(); }, "WSACleanup");
-    EXPECT_FALSE(module.started());
+    module.stop();
+    EXPECT_EQ(fake.releases, 1) << "no second release after a failed one";
 
     // Balance the library's count for the tests that follow.
     fake.releaseSucceeds = true;

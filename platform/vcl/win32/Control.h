@@ -2,7 +2,7 @@
 
 // What the native side of every control does alike: a child window of the
 // form's, with its own font; bounds and text go straight to it, every time
-// they are handed over, and are read back from it.
+// they are handed over, and its text is asked of it.
 
 #include "Fonts.h"
 #include "Input.h"

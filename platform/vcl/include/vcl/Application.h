@@ -38,9 +38,6 @@ public:
     explicit TApplication(std::unique_ptr<ws::WidgetSet> widgetSet);
     ~TApplication() override;
 
-    // Prepares the application; there is nothing of the program's own to do.
-    void initialize() { }
-
     // The caption of error boxes, and the name the desktop shows for the
     // program as a whole (on Windows, its taskbar button's text).
     [[nodiscard]] const std::string& title() const { return title_; }
@@ -81,7 +78,7 @@ extern TApplication* Application;
 
 // The program's whole life: the framework comes up with the build's widget
 // set, the socket components' module starts Windows Sockets, program() runs
-// (initialise, title, forms, loop), the forms are destroyed, Windows Sockets
+// (title, forms, loop), the forms are destroyed, Windows Sockets
 // is released, the application object goes. Returns the exit code: 0, or 217
 // after a fatal error box when Windows Sockets cannot be started or released.
 int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/Component.h"
+#include "vcl/Density.h"
 #include "vcl/Types.h"
 #include "vcl/WidgetSet.h"
 
@@ -64,7 +65,6 @@ public:
     void show(TWindowState state = TWindowState::wsNormal);
     // Closes the form as the user's close does (see above).
     void close();
-    [[nodiscard]] bool shown() const { return peer_ != nullptr; }
 
     // The control with the keyboard focus, or nullptr.
     [[nodiscard]] TWinControl* activeControl() const { return focused_; }
@@ -150,8 +150,8 @@ private:
     TFont font_;
     bool sizeable_ = true;
     ws::TBorderIcons borderIcons_;
-    int pixelsPerInch_ = 96;
-    int textHeight_ = 13;
+    int pixelsPerInch_ = kDesignPixelsPerInch;
+    int textHeight_ = kDesignTextHeight;
     TWinControl* focused_ = nullptr;
     // The control that had the focus when the window was last deactivated.
     TWinControl* remembered_ = nullptr;

@@ -46,9 +46,6 @@ public:
     // address: itself, unchanged, when it converts, else empty; neither asks
     // the resolver. Empty when the resolver has no entry or no address.
     [[nodiscard]] std::string lookupHostAddr(const std::string& hostName) const;
-
-    // Never true: the lookups are all the program uses a socket component for.
-    [[nodiscard]] bool active() const { return false; }
 };
 
 class TTcpServer : public TIpSocket {

@@ -19,8 +19,6 @@ public:
     // nothing. Throws ESocketError("WSACleanup") when the release fails.
     void stop();
 
-    [[nodiscard]] bool started() const { return state_ == State::started; }
-
 private:
     enum class State { idle, started, ended };
     State state_ = State::idle;
