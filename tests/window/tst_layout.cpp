@@ -127,6 +127,33 @@ private slots:
         QCOMPARE(control->palette().color(QPalette::Active, control->foregroundRole()), colour);
     }
 
+    // A system colour is the desktop's palette colour of its role, and
+    // follows a change of the palette; any other colour is itself.
+    void systemColoursAreTheDesktops_data()
+    {
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<int>("role");
+        QTest::newRow("button face") << quint32(vcl::clBtnFace) << int(QPalette::Button);
+        QTest::newRow("window text") << quint32(vcl::clWindowText) << int(QPalette::WindowText);
+        QTest::newRow("window") << quint32(vcl::kSystemColor | 5) << int(QPalette::Base);
+        QTest::newRow("highlight") << quint32(vcl::kSystemColor | 13) << int(QPalette::Highlight);
+    }
+
+    void systemColoursAreTheDesktops()
+    {
+        QFETCH(quint32, colour);
+        QFETCH(int, role);
+        const auto paletteRole = static_cast<QPalette::ColorRole>(role);
+        const QPalette desktop = QGuiApplication::palette();
+        QPalette changed = desktop;
+        changed.setColor(paletteRole, QColor(1, 2, 3));
+        QGuiApplication::setPalette(changed);
+        const QColor shown = vcl::qt::toQColor(colour);
+        QGuiApplication::setPalette(desktop);
+        QCOMPARE(shown, QColor(1, 2, 3));
+        QCOMPARE(vcl::qt::toQColor(vcl::clMaroon), QColor(128, 0, 0));
+    }
+
     // The coloured captions are drawn in their colour: some pixels of the
     // label are mostly that colour.
     void captionsAreDrawnInTheirColour_data()

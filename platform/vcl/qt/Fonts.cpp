@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -47,8 +48,34 @@ QFont toQFont(const TFont& font)
     return result;
 }
 
+QPalette::ColorRole systemColorRole(TColor color)
+{
+    switch (color & ~kSystemColor) {
+    case 5: // COLOR_WINDOW
+        return QPalette::Base;
+    case 8: // COLOR_WINDOWTEXT
+        return QPalette::WindowText;
+    case 13: // COLOR_HIGHLIGHT
+        return QPalette::Highlight;
+    case 14: // COLOR_HIGHLIGHTTEXT
+        return QPalette::HighlightedText;
+    case 15: // COLOR_BTNFACE
+        return QPalette::Button;
+    case 18: // COLOR_BTNTEXT
+        return QPalette::ButtonText;
+    case 23: // COLOR_INFOTEXT
+        return QPalette::ToolTipText;
+    case 24: // COLOR_INFOBK
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
+    }
+}
+
 QColor toQColor(TColor color)
 {
+    if (isSystemColor(color))
+        return QGuiApplication::palette().color(systemColorRole(color));
     return { redOf(color), greenOf(color), blueOf(color) };
 }
 

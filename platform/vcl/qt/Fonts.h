@@ -28,6 +28,12 @@ QFont toQFont(const TFont& font);
 // text is drawn in; a system colour leaves the desktop's.
 void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole);
 
+// The desktop's palette role for one of the system's colours (by the
+// system's numbering: COLOR_BTNFACE is 15), and Window for a colour the
+// desktop has no role for.
+QPalette::ColorRole systemColorRole(TColor color);
+
+// The colour itself, or a system colour as the desktop's palette has it.
 QColor toQColor(TColor color);
 
 } // namespace vcl::qt

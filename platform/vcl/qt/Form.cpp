@@ -79,8 +79,9 @@ void Form::setCaption(const std::string& caption)
 
 void Form::setColor(TColor color)
 {
-    if (color == clBtnFace) {
-        window_->setBackgroundRole(QPalette::Button);
+    // A system colour follows the desktop's palette, as it changes.
+    if (isSystemColor(color)) {
+        window_->setBackgroundRole(systemColorRole(color));
     } else {
         QPalette palette = window_->palette();
         palette.setColor(QPalette::Window, toQColor(color));
