@@ -195,7 +195,7 @@ TWinControl* TForm::activeButton() const
         return focused_;
     for (TControl* control : controls()) {
         auto* focusable = dynamic_cast<TWinControl*>(control);
-        if (focusable != nullptr && focusable->pressedByEnter() && focusable->isDefault())
+        if (focusable != nullptr && focusable->pressedByEnter() && focusable->defaultFlag())
             return focusable;
     }
     return nullptr;

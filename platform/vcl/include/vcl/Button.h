@@ -17,7 +17,7 @@ public:
 
     void setCaption(const std::string& caption);
 
-    [[nodiscard]] bool defaultFlag() const { return defaultFlag_; }
+    [[nodiscard]] bool defaultFlag() const override { return defaultFlag_; }
     // Every setting, also to the value it has, makes the form check again
     // which button is active.
     void setDefaultFlag(bool on);
@@ -33,7 +33,6 @@ public:
     void clickedNatively() override { click(); }
 
     [[nodiscard]] bool pressedByEnter() const override { return true; }
-    [[nodiscard]] bool isDefault() const override { return defaultFlag_; }
     void enterPressed() override { click(); }
     // Drawn as the button Enter presses; set by the form.
     void setDefaultDrawn(bool drawn) override;

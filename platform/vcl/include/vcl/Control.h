@@ -92,7 +92,7 @@ public:
     // control when it is one that Enter presses, else a control whose
     // default flag is set. The form draws the one it presses as the default.
     [[nodiscard]] virtual bool pressedByEnter() const { return false; }
-    [[nodiscard]] virtual bool isDefault() const { return false; }
+    [[nodiscard]] virtual bool defaultFlag() const { return false; }
     virtual void enterPressed() { }
     virtual void setDefaultDrawn(bool /*drawn*/) { }
 
