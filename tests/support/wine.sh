@@ -38,10 +38,13 @@ readonly wine_i386_binfmt=':quorvelt-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00
 
 wine_choose_loader() { # command...
     local said missing=
+    # Chosen already, in this script or the one that ran it again.
     case ${QUORVELT_WINE_LOADER:-} in
-    emulated)
+    natively | emulated) return 0 ;;
+    emulating)
         said=$("$wine" --version 2>&1) \
             || wine_cannot_run "$wine runs neither natively nor emulated here (${said##*: })"
+        export QUORVELT_WINE_LOADER=emulated
         echo "wine loader: $wine runs emulated ($wine_emulator)"
         return 0
         ;;
@@ -67,7 +70,7 @@ wine_choose_loader() { # command...
     # The command runs again in the namespace, and finds there how the
     # loader runs.
     # shellcheck disable=SC2016
-    QUORVELT_WINE_LOADER=emulated exec unshare --user --map-root-user --mount -- bash -c '
+    QUORVELT_WINE_LOADER=emulating exec unshare --user --map-root-user --mount -- bash -c '
         mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null \
             && echo "$0" >/proc/sys/fs/binfmt_misc/register || export QUORVELT_WINE_LOADER=unemulated
         exec "$@"' "$wine_i386_binfmt" "$@"
