@@ -139,9 +139,14 @@ lookup_window() {
     close_with_alt_f4
 }
 
+# The Windows program is run from a folder that holds a shell32.dll of
+# someone else's beside it (planted), which Wine is told to prefer to its
+# own wherever a search finds it: the program takes the shell from the
+# system directory alone, so the planted one is never loaded, and the link
+# opens the address through Wine's own shell.
 keyboard_and_link() {
-    local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
-    local -r maker=https://quorvelt.example
+    local -r planted=$1 address=10.60.0.5 typed=alias.quorvelt.test
+    local -r official=official.quorvelt.test maker=https://quorvelt.example
     local still other tries opened_as=$maker
 
     # Wine's ShellExecute hands a web address to winebrowser, which gives
@@ -149,7 +154,7 @@ keyboard_and_link() {
     # root path after the host.
     on_windows && opened_as=$maker/
 
-    show_lookup_window
+    show_lookup_window ${planted:+"$planted"}
 
     # Return presses the button the last edit made the default. Typing a name
     # makes it the address button's turn: the name's address is written into
@@ -224,6 +229,14 @@ keyboard_and_link() {
         pass "xdg-open ran once for the click and once for the double click"
     else
         fail "xdg-open ran once for the click and once for the double click: it recorded $(printf %q "$recorded")"
+    fi
+    # Loaded, the planted DLL leaves a file beside itself.
+    if [[ -n $planted ]]; then
+        if [[ -e $work/alone/${planted##*/}.loaded ]]; then
+            fail "the shell32.dll planted beside the program is never loaded"
+        else
+            pass "the shell32.dll planted beside the program is never loaded"
+        fi
     fi
 }
 
