@@ -21,8 +21,8 @@ std::vector<COLORREF> pixelsOf(HWND window, bool afresh)
     HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
     HGDIOBJ previous = SelectObject(memory, bitmap);
     if (afresh)
-        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-            PRF_CLIENT | PRF_ERASEBKGND);
+        SendMessageA(
+            window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
     else
         BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
     std::vector<COLORREF> pixels;

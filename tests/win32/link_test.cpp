@@ -32,8 +32,10 @@ TEST_P(LinkClicks, ClickRunsOnTheReleaseOverTheLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Link, LinkClicks,
-    ::testing::Values(LinkCase { "ReleasedOver", [](HWND label) { click(label, 20, 5); }, 1, false },
-        LinkCase { "PressedOnly", [](HWND label) { mouseDown(label, Button::left, 20, 5); }, 0, true },
+    ::testing::Values(
+        LinkCase { "ReleasedOver", [](HWND label) { click(label, 20, 5); }, 1, false },
+        LinkCase {
+            "PressedOnly", [](HWND label) { mouseDown(label, Button::left, 20, 5); }, 0, true },
         LinkCase { "ReleasedElsewhere",
             [](HWND label) {
                 mouseDown(label, Button::left, 20, 5);
