@@ -15,6 +15,9 @@
 # Usage: run.sh [--wine WINE WINESERVER WIN32_PROBE] SCENARIO ...
 #        run.sh lookup-window      QUORVELT OUTPUT_DIR
 #        run.sh keyboard-and-link  QUORVELT OUTPUT_DIR
+#        run.sh --wine ... keyboard-and-link QUORVELT OUTPUT_DIR PLANTED_SHELL32
+#        (PLANTED_SHELL32: a shell32.dll put beside the program, which it
+#        must never load)
 #        run.sh failed-start-up    QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
 #        (for the Windows program FAIL_RESOLVER_INIT is a wsock32.dll whose
 #        WSAStartup fails)
@@ -350,7 +353,7 @@ source "$here/scenarios.sh"
 
 case $scenario in
 lookup-window) lookup_window ;;
-keyboard-and-link) keyboard_and_link ;;
+keyboard-and-link) keyboard_and_link "${4:-}" ;;
 failed-start-up) failed_start_up "$4" ;;
 failed-shutdown) failed_shutdown "$4" ;;
 launch-show-state) launch_show_state "$4" ;;

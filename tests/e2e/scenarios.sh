@@ -139,9 +139,14 @@ lookup_window() {
     close_with_alt_f4
 }
 
+# The Windows program is run from a folder that holds a shell32.dll of
+# someone else's beside it (planted), which Wine is told to prefer to its
+# own wherever a search finds it: the program takes the shell from the
+# system directory alone, so the planted one is never loaded, and the link
+# opens the address through Wine's own shell.
 keyboard_and_link() {
-    local -r address=10.60.0.5 typed=alias.quorvelt.test official=official.quorvelt.test
-    local -r maker=https://quorvelt.example
+    local -r planted=$1 address=10.60.0.5 typed=alias.quorvelt.test
+    local -r official=official.quorvelt.test maker=https://quorvelt.example
     local still other tries opened_as=$maker
 
     # Wine's ShellExecute hands a web address to winebrowser, which gives
@@ -149,7 +154,7 @@ keyboard_and_link() {
     # root path after the host.
     on_windows && opened_as=$maker/
 
-    show_lookup_window
+    show_lookup_window ${planted:+"$planted"}
 
     # Return presses the button the last edit made the default. Typing a name
     # makes it the address button's turn: the name's address is written into
@@ -224,6 +229,14 @@ keyboard_and_link() {
         pass "xdg-open ran once for the click and once for the double click"
     else
         fail "xdg-open ran once for the click and once for the double click: it recorded $(printf %q "$recorded")"
+    fi
+    # Loaded, the planted DLL leaves a file beside itself.
+    if [[ -n $planted ]]; then
+        if [[ -e $work/alone/${planted##*/}.loaded ]]; then
+            fail "the shell32.dll planted beside the program is never loaded"
+        else
+            pass "the shell32.dll planted beside the program is never loaded"
+        fi
     fi
 }
 
@@ -415,12 +428,36 @@ expect_fatal_box() { # text, what failed
 # (SW_SHOWNORMAL) among them, normal. A window not shown has no visible X
 # window, so the probe waits for it. Each run is closed as the taskbar
 # button's Close closes it, through the application window, and ends with 0.
+#
+# Minimized without activation, the program takes nothing from the window
+# the user is in: started while another window is active, it activates none
+# of its own windows, and the X focus and the system's foreground window
+# stay where they were.
 launch_show_state() {
     local -r launcher=$1
-    local shown state expected tries system owner
+    local shown state expected tries system owner other other_window foreground
+
+    # The X window the window manager has active.
+    active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
 
     for shown in 7:minimized 3:maximized 2:normal 1:normal; do
         expected=${shown#*:} shown=${shown%%:*}
+        other=
+        if [[ $shown == 7 ]]; then
+            xmessage -title "otra ventana" -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
+            other=$!
+            started+=("$other")
+            for ((tries = 0; tries < long_wait * 10; tries++)); do
+                other_window=$(xdotool search --onlyvisible --name '^otra ventana$' 2>/dev/null \
+                    | head -n 1) || other_window=
+                [[ -n $other_window && $(active_window) == "$(printf '0x%x' "$other_window")" ]] \
+                    && break
+                sleep 0.1
+            done
+            [[ -n $other_window && $(active_window) == "$(printf '0x%x' "$other_window")" ]] \
+                || give_up "another window is active before the launch with show state 7"
+            other_window=$(printf '0x%x' "$other_window")
+        fi
         launched_by=("$launcher" "$shown")
         start_program
         state=
@@ -439,6 +476,32 @@ launch_show_state() {
         expect_eq "launched with show state $shown, the window shows $expected (Win32)" \
             "$expected" "$state"
         [[ $owner == 0x* ]] || give_up "the window shown with $shown has an owner window"
+        if [[ -n $other ]]; then
+            # Wine hands the X focus on only as the window manager offers it
+            # (application_window says so), so what the program took shows
+            # first in the system's own record: its thread's active window.
+            expect_eq "launched with show state $shown, the program activates none of its windows (Win32)" \
+                none "$(win32_probe active "$owner" || true)"
+            # The foreground is the desktop's window or none: Wine has none of
+            # its own while an X window of another program has the focus.
+            foreground=$(win32_probe foreground | sed -n '1s/^handle //p;1s/^none$/none/p') \
+                || foreground=
+            if [[ -n $foreground && $foreground != "$owner" \
+                && $foreground != "$(sed -n 's/^handle //p' <<<"$system")" ]]; then
+                pass "launched with show state $shown, no window of the program is the foreground (Win32)"
+            else
+                fail "launched with show state $shown, no window of the program is the foreground (Win32): got '$foreground'"
+            fi
+            # The window manager hears of an activation after the program
+            # made it: the other window must stay active a while.
+            for ((tries = 0; tries < 20; tries++)); do
+                [[ $(active_window) == "$other_window" ]] || break
+                sleep 0.1
+            done
+            expect_eq "launched with show state $shown, the other window stays active" \
+                "$other_window" "$(active_window)"
+            kill "$other"
+        fi
         win32_probe close "$owner" || give_up "the probe closes the application shown with $shown"
         wait_for_exit || give_up "the program launched with show state $shown ends when closed"
         expect_eq "exit code after closing the window shown with $shown" 0 "$exit_status"

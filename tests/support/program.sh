@@ -24,7 +24,9 @@ launched_by=()
 # The extra libraries are preloaded into the Linux program. The Windows
 # program gets them as DLLs of its own: a copy of it is run from a folder
 # that holds them too, and Wine is told, for that run alone, to load each
-# from there in place of its own.
+# from there in place of its own. Wine's own is still loaded where the one
+# there is not what the program asks for: a library it loads from the
+# system directory alone.
 start_program() { # extra libraries
     if [[ -n ${wine:-} ]]; then
         local run=$program overrides=$wine_overrides library name
@@ -34,7 +36,7 @@ start_program() { # extra libraries
             run=$work/alone/${program##*/}
             for library; do
                 name=${library##*/}
-                overrides+=";${name%.[Dd][Ll][Ll]}=n"
+                overrides+=";${name%.[Dd][Ll][Ll]}=n,b"
             done
         fi
         ((${#launched_by[@]} == 0)) || run=Z:${run//\//\\}

@@ -4,8 +4,51 @@
 
 #include "Win32Test.h"
 
+#include <vector>
+
 namespace win32test {
 namespace {
+
+// A window's client area, pixel by pixel: as it shows now, what it drew
+// last and was not told to draw again; or drawn afresh into memory as the
+// window stands now (WM_PRINTCLIENT).
+std::vector<COLORREF> pixelsOf(HWND window, bool afresh)
+{
+    RECT client {};
+    GetClientRect(window, &client);
+    HDC shown = GetDC(window);
+    HDC memory = CreateCompatibleDC(shown);
+    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (afresh)
+        SendMessageA(
+            window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    else
+        BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, shown);
+    return pixels;
+}
+
+// How many of the pixels a window shows differ from its fresh drawing: a
+// button whose style changed without its being drawn again still shows the
+// old frame.
+int stalePixels(HWND window)
+{
+    const std::vector<COLORREF> shown = pixelsOf(window, false);
+    const std::vector<COLORREF> fresh = pixelsOf(window, true);
+    int stale = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        stale += shown[i] != fresh[i] ? 1 : 0;
+    return stale;
+}
 
 using Control = vcl::TWinControl* (*)(TformPeers&);
 
@@ -106,6 +149,8 @@ TEST_P(DefaultButton, EnterPressesTheButtonDrawnAsDefault)
     for (vcl::TButton* button : { form->bA, form->bB }) {
         const UINT expected = button == drawn ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         EXPECT_EQ(buttonType(windowOf(*button)), expected) << button->name() << "'s style";
+        EXPECT_EQ(stalePixels(windowOf(*button)), 0)
+            << button->name() << " shows other pixels than its style draws";
     }
 
     const int aClicks = form->aClicks;
@@ -125,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(Win32Default, DefaultButton,
             [](TformPeers& form) {
                 click(windowOf(*form.txtB));
                 pasteOver(windowOf(*form.txtB), "y");
+            },
+            &bB },
+        // The first button shown as the default, the whole window drawn
+        // again (as when it is uncovered); then the default moves on.
+        DefaultCase { "MovedOnFromTheDrawnDefault",
+            [](TformPeers& form) {
+                typeOver(windowOf(*form.txtA), "x");
+                RedrawWindow(windowOf(form), nullptr, nullptr,
+                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                typeOver(windowOf(*form.txtB), "y");
             },
             &bB },
         DefaultCase {

@@ -21,6 +21,9 @@
 //        win32_probe controls TITLE
 //            each child control of the window, one a line:
 //            CLASS WIDTHxHEIGHT+X+Y, its rectangle in client coordinates
+//        win32_probe foreground
+//            the same of the foreground window, the one the user works in,
+//            as the system has it, or "none"
 //        win32_probe text-height
 //            "PIXELS_PER_INCH HEIGHT": the display's density and the height of
 //            "0" in the lookup window's font there, measured on a screen DC
@@ -31,6 +34,9 @@
 //        win32_probe focus TITLE|0xXXXXXXXX
 //            the control of the window that has the keyboard focus of the
 //            window's thread, as controls prints it, or "none"
+//        win32_probe active TITLE|0xXXXXXXXX
+//            the handle of the active window of the window's thread, the one
+//            its thread has activated, 0xXXXXXXXX, or "none"
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
 //            class #32770) titled TITLE that has any, one a line
@@ -129,6 +135,24 @@ int printFocus(HWND window)
     return 0;
 }
 
+// The active window of the window's thread, which another process reads
+// from the thread's input state too.
+int printActive(HWND window)
+{
+    GUITHREADINFO thread {};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) == FALSE) {
+        std::fprintf(stderr, "win32_probe: cannot read the window thread's input state\n");
+        return 1;
+    }
+    if (thread.hwndActive == nullptr)
+        std::printf("none\n");
+    else
+        std::printf("0x%08llX\n",
+            static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(thread.hwndActive)));
+    return 0;
+}
+
 // A window by its handle, 0x and hexadecimal digits, while it is one, or by
 // its title.
 HWND findWindow(const std::string& name)
@@ -180,16 +204,24 @@ int main(int argc, char* argv[])
     const std::string mode = argc >= 2 ? argv[1] : "";
     if (mode == "text-height" && argc == 2)
         return printTextHeight();
+    if (mode == "foreground" && argc == 2) {
+        HWND foreground = GetForegroundWindow();
+        if (foreground == nullptr) {
+            std::printf("none\n");
+            return 0;
+        }
+        return describeWindow(foreground);
+    }
     const UINT command = mode == "close" ? SC_CLOSE
         : mode == "minimize"             ? SC_MINIMIZE
         : mode == "restore"              ? SC_RESTORE
                                          : 0;
     if (argc != 3
         || (mode != "window" && mode != "handle" && mode != "box" && mode != "controls"
-            && mode != "focus" && command == 0)) {
+            && mode != "focus" && mode != "active" && command == 0)) {
         std::fprintf(stderr,
-            "usage: win32_probe window|handle|box|controls|focus|close|minimize|restore "
-            "TITLE|HANDLE, or text-height\n");
+            "usage: win32_probe window|handle|box|controls|focus|active|close|minimize|restore "
+            "TITLE|HANDLE, or foreground or text-height\n");
         return 2;
     }
     const bool box = mode == "box";
@@ -207,6 +239,8 @@ int main(int argc, char* argv[])
     }
     if (mode == "focus")
         return printFocus(window);
+    if (mode == "active")
+        return printActive(window);
     if (command != 0)
         return PostMessageA(window, WM_SYSCOMMAND, command, 0) != FALSE ? 0 : 1;
     if (!box)
