@@ -3,7 +3,7 @@
 // measured as the window measures it. The density test scales the design
 // values by this height over 13.
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "vcl/Density.h"
 #include "vcl/WidgetSet.h"
 

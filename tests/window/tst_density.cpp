@@ -7,7 +7,7 @@
 // window font as the form does: a form that measured the wrong thing, or in
 // the wrong font, would otherwise agree with its test.
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "LookupWindowTest.h"
 #include "vcl/Density.h"
 

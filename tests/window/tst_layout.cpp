@@ -2,7 +2,7 @@
 // the window's place, border and icon, every control's widget with its place,
 // text, font and colour, and the state the first activation leaves.
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "LookupWindowTest.h"
 
 #include "../../resources/MAINICON.xpm"

@@ -3,7 +3,7 @@
 // What the native side of every control does alike: bounds, font and text go
 // straight to its widget, and the focus for those that take it.
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "Input.h"
 #include "Text.h"
 #include "vcl/WidgetSet.h"

@@ -1,6 +1,6 @@
 #include "Control.h"
 #include "Form.h"
-#include "Keyboard.h"
+#include "FocusAndKeys.h"
 #include "WidgetSet.h"
 
 #include <QKeyEvent>

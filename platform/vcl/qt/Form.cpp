@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "Input.h"
 #include "Text.h"
 #include "WidgetSet.h"

@@ -8,7 +8,7 @@
 namespace vcl::qt {
 
 // The Qt widget set: the toolkit's application object, message boxes and
-// message loop (Application.cpp); each control's file makes its native side.
+// message loop (WidgetSet.cpp); each control's file makes its native side.
 class WidgetSet final : public ws::WidgetSet {
 public:
     explicit WidgetSet(char** argv);

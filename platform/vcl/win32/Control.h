@@ -4,7 +4,7 @@
 // form's, with its own font; bounds and text go straight to it, every time
 // they are handed over, and its text is asked of it.
 
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "Input.h"
 #include "Subclassing.h"
 #include "Text.h"

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Errors.h"
-#include "Fonts.h"
+#include "FontsAndColors.h"
 #include "Input.h"
 #include "Subclassing.h"
 #include "WidgetSet.h"

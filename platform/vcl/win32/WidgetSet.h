@@ -8,7 +8,7 @@
 namespace vcl::win32 {
 
 // The Win32 widget set: the application's own window, the system's message
-// boxes and message loop (Application.cpp); each control's file makes its
+// boxes and message loop (WidgetSet.cpp); each control's file makes its
 // native side.
 class WidgetSet final : public ws::WidgetSet {
 public:

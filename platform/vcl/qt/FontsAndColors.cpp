@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "FontsAndColors.h"
 
 #include "Text.h"
 
