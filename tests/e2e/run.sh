@@ -215,6 +215,18 @@ wait_until_active() { # window [seconds]
     return 1
 }
 
+# Which window has the X focus, and which the window manager has active, for
+# a check that wanted them on another: a window's id and title (openbox's
+# own window, which holds the focus when no client has it, is titled
+# "Openbox").
+x_focus_holder() {
+    local focus active
+    focus=$(xdotool getwindowfocus 2>/dev/null) || focus=
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')
+    [[ -n $focus ]] && focus=$(printf '0x%x %s' "$focus" \
+        "$(xprop -id "$focus" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= //p')")
+    echo "the X focus is on ${focus:-no window}, the active window is ${active:-none}"
+}
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
@@ -301,17 +313,8 @@ show_lookup_window() { # extra libraries to preload
     start_program "$@"
     w=$(wait_for_window Quorvelt) || give_up "a window titled 'Quorvelt' appears"
     pass "a window titled 'Quorvelt' appears"
-    # Under Wine the window manager's first offer of the X focus can go to
-    # the application's window of no size before the lookup window is
-    # active, and Wine then hands it to no window (Wine 8.0 never asks the
-    # window manager for the focus itself). The Windows program's own
-    # activation is right either way; the window is then activated as a
-    # click on it would.
-    if on_windows && ! wait_until_active "$w" 10; then
-        echo "# the window manager did not focus the window; activated by X"
-        xdotool windowactivate "$w" 2>/dev/null || true
-    fi
-    wait_until_active "$w" || give_up "the window manager frames the window and focuses it"
+    wait_until_active "$w" \
+        || give_up "the window manager frames the window and focuses it: $(x_focus_holder)"
 }
 
 click() { # x, y in the window

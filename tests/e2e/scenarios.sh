@@ -542,10 +542,16 @@ x_focus_reaches() { # window
 # Iconifying the lookup window's X window reaches the program as its
 # minimize; activating the application's iconified X window, as a taskbar
 # button does, reaches it as the restore. Wine gives the X focus to none
-# of its windows of no size.
+# of its windows of no size: the window manager offers it to the
+# application's X window, and the lookup window has it only where the window
+# manager focuses that window itself as it maps it, which openbox does for a
+# window that skips the taskbar only when it is a dialog
+# (_NET_WM_WINDOW_TYPE_DIALOG, Wine's type for an owned popup). Each restore
+# is checked without anyone activating the window: typing must reach the
+# field.
 application_window() {
     local system form owner application exstyle style x_owner state name_focus tries how
-    local -r marker=restored.by.taskbar
+    local typed=
 
     # The probe's state of the lookup window and of the application window.
     states() { echo "$(win32_probe handle "$form" | sed -n 's/^state //p') $(
@@ -599,6 +605,8 @@ application_window() {
     else
         fail "the lookup window's X window has _NET_WM_STATE_SKIP_TASKBAR: $(xprop -id "$w" _NET_WM_STATE)"
     fi
+    expect_eq "the lookup window's X window is a dialog, which the window manager focuses" \
+        "_NET_WM_WINDOW_TYPE_DIALOG" "$(xprop -id "$w" _NET_WM_WINDOW_TYPE | sed -n 's/.*= //p')"
     x_owner=$(xprop -id "$w" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
     [[ -n $x_owner ]] || give_up "the lookup window's X window is transient for another"
     expect_eq "the X window it is transient for is the application's" \
@@ -653,23 +661,19 @@ application_window() {
         fi
         expect_eq "restored by $how, the focus is on the name field again (Win32)" "$name_focus" \
             "$(win32_probe focus Quorvelt)"
-        # The X focus is Wine's and the window manager's: the window
-        # manager offers it to the application's X window as it restores
-        # it, and Wine hands it on to the lookup window only where that
-        # window is already shown and active; Wine 8.0 never asks the
-        # window manager for the focus itself. Where the offer came first,
-        # the X focus is nowhere until the user clicks, so the window is
-        # activated as a pager or a click activates it.
-        if ! x_focus_reaches "$w"; then
-            echo "# restored by $how, the X focus did not reach the lookup window; activated by X"
-            xdotool windowactivate "$w" 2>/dev/null || true
-            x_focus_reaches "$w" || give_up "the lookup window takes the X focus after the restore by $how"
+        # And the X focus, with nobody activating the window: the keys
+        # typed next go to the name field.
+        if wait_until_active "$w" "$short_wait" && x_focus_reaches "$w"; then
+            pass "restored by $how, the lookup window has the X focus"
+        else
+            give_up "restored by $how, the lookup window has the X focus: $(x_focus_holder)"
         fi
+        xdotool type --delay 20 "restored.by.$how;"
+        typed+="restored.by.$how;"
     done
-    # The keys reach the name field: what is typed is all it holds.
-    xdotool type --delay 20 "$marker"
+    # What was typed after each restore is all the name field holds.
     copy_field "${name_field[@]}"
-    expect_clipboard "restored, typing goes into the name field" "$marker" "the name field"
+    expect_clipboard "restored, typing goes into the name field" "$typed" "the name field"
     screenshot "$(frame_of "$w")" "$output/application-window.png"
 
     # Close in the taskbar button's menu closes the application; it goes,

@@ -33,9 +33,20 @@ void registerFormClass(WNDPROC procedure)
         throw std::runtime_error("cannot register the form window class");
 }
 
+// A popup with a caption rather than an overlapped window. The system
+// treats the two alike where a form shows it: the same title bar, frame,
+// system menu and buttons, maximized to the same work area, and, owned by
+// the application window as every form is, no taskbar button of its own.
+// Where they differ is under Wine, in what the X window manager is told: an
+// owned popup is a dialog of its owner, an owned overlapped window a normal
+// window that skips the taskbar, which openbox does not focus as it maps
+// it. The X focus would then hang on a race: the window manager offers it
+// to the application window, which takes none, having no size, and Wine
+// hands it on to the form only if the form's X window is already mapped;
+// where it is not, the keys typed after a start or a restore go nowhere.
 DWORD windowStyle(bool sizeable, const ws::TBorderIcons& icons)
 {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS;
     if (icons.systemMenu)
         style |= WS_SYSMENU;
     if (icons.minimize)
