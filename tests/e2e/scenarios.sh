@@ -184,9 +184,10 @@ keyboard_and_link() {
         "$official" "the selection"
     screenshot "$(frame_of "$w")" "$output/keyboard-and-link.png"
 
-    # Another window takes the focus and gives it back: the name field still
-    # has it, all selected, so typing replaces the whole name. Only the first
-    # activation puts the focus on the address field.
+    # Another window takes the focus and gives it back as it closes (the
+    # window manager returns it to the window that had it): the name field
+    # still has it, all selected, so typing replaces the whole name. Only
+    # the first activation puts the focus on the address field.
     xmessage -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
     other=$!
     started+=("$other")
@@ -196,7 +197,6 @@ keyboard_and_link() {
         sleep 0.1
     done
     kill "$other"
-    xdotool windowactivate --sync "$w" 2>/dev/null || true
     wait_until_active "$w" || give_up "the window is active again once the other has gone"
     xdotool type --delay 20 z
     copy_field "${name_field[@]}"
