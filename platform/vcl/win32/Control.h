@@ -63,7 +63,7 @@ private:
 
 template <typename Peer> class WinControl : public Control<Peer> {
 public:
-    void setFocus(TFocusCause cause) override { FocusCauses::focus(this->window(), cause); }
+    void setFocus(TFocusCause cause) override { giveFocus(this->window(), cause); }
 };
 
 } // namespace vcl::win32

@@ -26,13 +26,13 @@ inline bool handleFocusAndKeys(ws::FocusEvents& events, const Subclassed& native
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
-        const FocusCauses::MousePress press;
+        const MousePress press;
         result = native.callNative(window, message, wParam, lParam);
         return true;
     }
     case WM_SETFOCUS:
         result = native.callNative(window, message, wParam, lParam);
-        events.focusReceived(FocusCauses::arrived());
+        events.focusReceived(arrivingFocusCause());
         return true;
     case WM_KILLFOCUS:
         result = native.callNative(window, message, wParam, lParam);

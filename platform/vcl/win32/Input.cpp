@@ -51,7 +51,7 @@ bool isKeyCharacter(WPARAM character)
     return character == '\r' || character == '\n' || character == '\t' || character == 0x1B;
 }
 
-void FocusCauses::focus(HWND window, TFocusCause cause)
+void giveFocus(HWND window, TFocusCause cause)
 {
     if (GetFocus() == window)
         return;
@@ -61,7 +61,7 @@ void FocusCauses::focus(HWND window, TFocusCause cause)
     expectedCause.reset();
 }
 
-TFocusCause FocusCauses::arrived()
+TFocusCause arrivingFocusCause()
 {
     if (expectedCause) {
         const TFocusCause cause = *expectedCause;
@@ -71,12 +71,12 @@ TFocusCause FocusCauses::arrived()
     return mousePresses > 0 ? TFocusCause::mouse : TFocusCause::other;
 }
 
-FocusCauses::MousePress::MousePress()
+MousePress::MousePress()
 {
     ++mousePresses;
 }
 
-FocusCauses::MousePress::~MousePress()
+MousePress::~MousePress()
 {
     --mousePresses;
 }

@@ -14,24 +14,22 @@ bool offerKey(ws::KeyEvents& target, WPARAM virtualKey);
 // Whether a character is one that a used key makes, and so is not typed.
 bool isKeyCharacter(WPARAM character);
 
-// Where the focus that a control is receiving comes from: the cause the
-// framework asked for, a mouse press in progress, or the window's
-// activation; anything else is TFocusCause::other.
-class FocusCauses {
-public:
-    // Gives the window the focus, from cause. A window that has it already
-    // gets nothing.
-    static void focus(HWND window, TFocusCause cause);
-    static TFocusCause arrived();
+// Gives the window the focus, from cause. A window that has it already
+// gets nothing.
+void giveFocus(HWND window, TFocusCause cause);
 
-    // While it exists, a mouse button is being pressed in a control.
-    class MousePress {
-    public:
-        MousePress();
-        ~MousePress();
-        MousePress(const MousePress&) = delete;
-        MousePress& operator=(const MousePress&) = delete;
-    };
+// Where the focus that a control is receiving comes from: the cause
+// giveFocus was given, a mouse press in progress, or else
+// TFocusCause::other.
+TFocusCause arrivingFocusCause();
+
+// While it exists, a mouse button is being pressed in a control.
+class MousePress {
+public:
+    MousePress();
+    ~MousePress();
+    MousePress(const MousePress&) = delete;
+    MousePress& operator=(const MousePress&) = delete;
 };
 
 } // namespace vcl::win32
