@@ -2,10 +2,9 @@
 // the window's place, border and icon, every control's widget with its place,
 // text, font and colour, and the state the first activation leaves.
 
+#include "../../resources/MAINICON.xpm"
 #include "FontsAndColors.h"
 #include "LookupWindowTest.h"
-
-#include "../../resources/MAINICON.xpm"
 
 #include <QFontInfo>
 #include <QImage>

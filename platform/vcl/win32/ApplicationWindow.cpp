@@ -1,6 +1,7 @@
 #include "ApplicationWindow.h"
 
 #include "Errors.h"
+#include "WindowClass.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,25 +12,6 @@ namespace {
 
 constexpr const char* kApplicationClass = "VclApplication";
 
-void registerApplicationClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSEXA windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        // The taskbar button's icon.
-        windowClass.hIcon = LoadIconA(instance, "MAINICON");
-        windowClass.hIconSm = static_cast<HICON>(
-            LoadImageA(instance, "MAINICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-        windowClass.lpszClassName = kApplicationClass;
-        return RegisterClassExA(&windowClass) != 0;
-    }();
-    if (!registered)
-        throw std::runtime_error("cannot register the application window class");
-}
-
 } // namespace
 
 // A popup, which the system does not stretch to a title bar's least size:
@@ -37,7 +19,7 @@ void registerApplicationClass(WNDPROC procedure)
 // the taskbar button shows and offers; it is shown with the first form.
 ApplicationWindow::ApplicationWindow()
 {
-    registerApplicationClass(&ApplicationWindow::procedure);
+    registerWindowClass(kApplicationClass, &ApplicationWindow::procedure);
     window_ = CreateWindowExA(0, kApplicationClass, "",
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr,
         nullptr, GetModuleHandleA(nullptr), this);
@@ -150,12 +132,7 @@ bool ApplicationWindow::activateForm() const
 LRESULT CALLBACK ApplicationWindow::procedure(
     HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(
-            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = objectOf<ApplicationWindow>(window, message, lParam);
     bool done = false;
     if (self != nullptr)
         guarded([&] { done = self->dispatch(message, wParam); });

@@ -5,6 +5,7 @@
 #include "Input.h"
 #include "Subclassing.h"
 #include "WidgetSet.h"
+#include "WindowClass.h"
 
 #include <stdexcept>
 
@@ -14,36 +15,6 @@ namespace {
 
 constexpr const char* kFormClass = "VclForm";
 
-void registerFormClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        HINSTANCE instance = GetModuleHandleA(nullptr);
-        WNDCLASSEXA windowClass {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconA(instance, "MAINICON");
-        windowClass.hIconSm = static_cast<HICON>(
-            LoadImageA(instance, "MAINICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-        windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
-        windowClass.lpszClassName = kFormClass;
-        return RegisterClassExA(&windowClass) != 0;
-    }();
-    if (!registered)
-        throw std::runtime_error("cannot register the form window class");
-}
-
-// A popup with a caption rather than an overlapped window. The system
-// treats the two alike where a form shows it: the same title bar, frame,
-// system menu and buttons, maximized to the same work area, and, owned by
-// the application window as every form is, no taskbar button of its own.
-// Where they differ is under Wine, in what the X window manager is told: an
-// owned popup is a dialog of its owner, an owned overlapped window a normal
-// window that skips the taskbar, which openbox does not focus as it maps
-// it. The X focus would then hang on a race: the window manager offers it
-// to the application window, which takes none, having no size, and Wine
-// hands it on to the form only if the form's X window is already mapped;
-// where it is not, the keys typed after a start or a restore go nowhere.
 DWORD windowStyle(bool sizeable, const ws::TBorderIcons& icons)
 {
     DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS;
@@ -74,7 +45,8 @@ Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::For
     : events_(events)
     , application_(application)
 {
-    registerFormClass(&Form::procedure);
+    registerWindowClass(
+        kFormClass, &Form::procedure, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
     const SIZE outer = outerSize(style, state.clientSize);
     window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
@@ -181,14 +153,9 @@ int Form::textHeight(const TFont& font) const
 
 LRESULT CALLBACK Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(
-            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
     LRESULT result = 0;
     bool done = false;
-    if (Form* form = formOf(window))
+    if (Form* form = objectOf<Form>(window, message, lParam))
         guarded([&] { done = form->dispatch(message, wParam, lParam, result); });
     return done ? result : DefWindowProcA(window, message, wParam, lParam);
 }
