@@ -254,19 +254,26 @@ frame_of() { # window
 }
 
 # The text of a message box, as a user copies it: a triple click on the
-# message, near the top of the box, selects all of it. Sets text; empty if
-# nothing could be copied.
-read_box_text() { # box
+# message, near the top of the box, selects all of it. On a busy machine the
+# toolkit can hear the three clicks too far apart, and a double click
+# selects one word: a user clicks again. So until the copied text matches
+# the pattern, or the wait runs out, the message is triple-clicked again, at
+# other heights too. Sets text to what was copied last; empty if nothing.
+read_box_text() { # box, pattern (a glob) the whole text matches
+    local -r deadline=$((SECONDS + short_wait))
     local width y tries
     width=$(xwininfo -id "$1" | awk '/^  Width:/ { print $2 }')
     text=
-    for y in 16 12 20 24 8 28; do
-        xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
-        xdotool key ctrl+c
-        for ((tries = 0; tries < 20; tries++)); do
-            text=$(clipboard)
-            [[ -n $text ]] && return 0
-            sleep 0.1
+    while ((SECONDS < deadline)); do
+        for y in 16 12 20 24 8 28; do
+            xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
+            xdotool key ctrl+c
+            for ((tries = 0; tries < 20; tries++)); do
+                text=$(clipboard)
+                # shellcheck disable=SC2053 # the pattern is a glob
+                [[ -n $text && $text == $2 ]] && return 0
+                sleep 0.1
+            done
         done
     done
 }
