@@ -222,13 +222,21 @@ wait_until_active() { # window [seconds]
 }
 
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# What the clipboard holds, as its owner hands it over on request. An owner
+# that never answers would hold xclip for good: each request is bounded, and
+# one left unanswered is said in the output.
+clipboard() {
+    local status=0
+    timeout 10 xclip -o -selection clipboard 2>/dev/null || status=$?
+    ((status != 124)) || echo "# the clipboard's owner did not answer within 10 s" >&2
+    return 0
+}
 
 # Polls the clipboard until it holds the expected text, the program has
 # ended, or the wait runs out; sets copied to what it held last.
 wait_for_clipboard() { # expected
-    local tries
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + short_wait))
+    while ((SECONDS < deadline)); do
         copied=$(clipboard)
         [[ $copied == "$1" ]] && return 0
         program_running || return 1
@@ -268,7 +276,7 @@ read_box_text() { # box, pattern (a glob) the whole text matches
         for y in 16 12 20 24 8 28; do
             xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
             xdotool key ctrl+c
-            for ((tries = 0; tries < 20; tries++)); do
+            for ((tries = 0; tries < 20 && SECONDS < deadline; tries++)); do
                 text=$(clipboard)
                 # shellcheck disable=SC2053 # the pattern is a glob
                 [[ -n $text && $text == $2 ]] && return 0
