@@ -69,6 +69,7 @@ fi
 # Every wait is bounded, and generous for an instrumented program on a slow
 # machine: long for servers and the program to start or end, short for the
 # program to answer a click or a key press. Running out is never a pass.
+# The waits go by the clock: on a busy machine one look can take a second.
 readonly long_wait=90 short_wait=30
 
 # shellcheck source=tests/support/started.sh
@@ -195,8 +196,9 @@ first_seen() { # window...
 # window destroyed while xdotool looks at it (the lookup window as the error
 # box opens, say) ends that search with an X error, and so the wait.
 wait_for_window() { # title
-    local id tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + long_wait))
+    local id=
+    while ((SECONDS < deadline)); do
         # shellcheck disable=SC2046
         id=$(first_seen $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)) || true
         [[ -n $id ]] && break
@@ -209,8 +211,8 @@ wait_for_window() { # title
 
 # Waits until the window manager has framed the window and given it the focus.
 wait_until_active() { # window [seconds]
-    local tries
-    for ((tries = 0; tries < ${2:-$long_wait} * 10; tries++)); do
+    local -r deadline=$((SECONDS + ${2:-$long_wait}))
+    while ((SECONDS < deadline)); do
         if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= ' \
             && [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; then
             return 0
