@@ -76,7 +76,8 @@ fi
 # Every wait is bounded, and generous for an instrumented program on a slow
 # machine: long for servers and the program to start or end, short for the
 # program to answer a click or a key press, and longer again for a program
-# whose processor is emulated. Running out is never a pass.
+# whose processor is emulated. Running out is never a pass. The waits go by
+# the clock: on a busy machine one look can take a second.
 readonly long_wait=$((90 * wait_scale)) short_wait=$((30 * wait_scale))
 
 # shellcheck source=tests/support/started.sh
@@ -189,8 +190,9 @@ first_seen() { # window...
 # window destroyed while xdotool looks at it (the lookup window as the error
 # box opens, say) ends that search with an X error, and so the wait.
 wait_for_window() { # title
-    local id tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + long_wait))
+    local id=
+    while ((SECONDS < deadline)); do
         # shellcheck disable=SC2046
         id=$(first_seen $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)) || true
         [[ -n $id ]] && break
@@ -203,8 +205,8 @@ wait_for_window() { # title
 
 # Waits until the window manager has framed the window and given it the focus.
 wait_until_active() { # window [seconds]
-    local tries
-    for ((tries = 0; tries < ${2:-$long_wait} * 10; tries++)); do
+    local -r deadline=$((SECONDS + ${2:-$long_wait}))
+    while ((SECONDS < deadline)); do
         if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= ' \
             && [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; then
             return 0
@@ -228,13 +230,21 @@ x_focus_holder() {
     echo "the X focus is on ${focus:-no window}, the active window is ${active:-none}"
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# What the clipboard holds, as its owner hands it over on request. An owner
+# that never answers would hold xclip for good: each request is bounded, and
+# one left unanswered is said in the output.
+clipboard() {
+    local status=0
+    timeout 10 xclip -o -selection clipboard 2>/dev/null || status=$?
+    ((status != 124)) || echo "# the clipboard's owner did not answer within 10 s" >&2
+    return 0
+}
 
 # Polls the clipboard until it holds the expected text, the program has
 # ended, or the wait runs out; sets copied to what it held last.
 wait_for_clipboard() { # expected
-    local tries
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + short_wait))
+    while ((SECONDS < deadline)); do
         copied=$(clipboard)
         [[ $copied == "$1" ]] && return 0
         program_running || return 1
@@ -260,19 +270,26 @@ frame_of() { # window
 }
 
 # The text of a message box, as a user copies it: a triple click on the
-# message, near the top of the box, selects all of it. Sets text; empty if
-# nothing could be copied.
-read_box_text() { # box
+# message, near the top of the box, selects all of it. On a busy machine the
+# toolkit can hear the three clicks too far apart, and a double click
+# selects one word: a user clicks again. So until the copied text matches
+# the pattern, or the wait runs out, the message is triple-clicked again, at
+# other heights too. Sets text to what was copied last; empty if nothing.
+read_box_text() { # box, pattern (a glob) the whole text matches
+    local -r deadline=$((SECONDS + short_wait))
     local width y tries
     width=$(xwininfo -id "$1" | awk '/^  Width:/ { print $2 }')
     text=
-    for y in 16 12 20 24 8 28; do
-        xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
-        xdotool key ctrl+c
-        for ((tries = 0; tries < 20; tries++)); do
-            text=$(clipboard)
-            [[ -n $text ]] && return 0
-            sleep 0.1
+    while ((SECONDS < deadline)); do
+        for y in 16 12 20 24 8 28; do
+            xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
+            xdotool key ctrl+c
+            for ((tries = 0; tries < 20 && SECONDS < deadline; tries++)); do
+                text=$(clipboard)
+                # shellcheck disable=SC2053 # the pattern is a glob
+                [[ -n $text && $text == $2 ]] && return 0
+                sleep 0.1
+            done
         done
     done
 }

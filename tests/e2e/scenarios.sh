@@ -279,7 +279,7 @@ failing_handler() {
         [[ -n $box ]] || give_up "a $how on the failing lookup opens an error box"
         pass "a $how on the failing lookup opens an error box"
         [[ $how == click ]] && screenshot "$(frame_of "$box")" "$output/failing-handler.png"
-        read_box_text "$box"
+        read_box_text "$box" "$message"
         expect_eq "the box after the $how gives the error's message" "$message" "$text"
         xdotool key Return
         for ((tries = 0; tries < short_wait * 10; tries++)); do
@@ -346,7 +346,7 @@ failed_start_up() {
             pass "no window titled 'Quorvelt' exists behind the error box (Win32)"
         fi
     else
-        read_box_text "$error"
+        read_box_text "$error" 'Runtime error 217 at *'
     fi
     expect_fatal_box "$text" "the failed start-up"
 

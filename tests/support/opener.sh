@@ -21,8 +21,8 @@ read_opened() {
 }
 # Polls the record until it is the expected text or the wait runs out.
 wait_for_opened() { # expected
-    local tries
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + short_wait))
+    while ((SECONDS < deadline)); do
         read_opened
         [[ $recorded == "$1" ]] && return 0
         sleep 0.1

@@ -53,8 +53,8 @@ program_running() { kill -0 "$app" 2>/dev/null; }
 
 # Waits for the program's exit and sets exit_status; 1 if it never ends.
 wait_for_exit() {
-    local tries
-    for ((tries = 0; tries < long_wait * 10; tries++)); do
+    local -r deadline=$((SECONDS + long_wait))
+    while ((SECONDS < deadline)); do
         if ! program_running; then
             exit_status=0
             wait "$app" || exit_status=$?
