@@ -1,0 +1,27 @@
+#include "WindowClass.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vcl::win32 {
+
+void registerWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSEXA windowClass {};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExA(instance, name, &windowClass) != FALSE)
+        return;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    // The icon of the title bar and of the taskbar button.
+    windowClass.hIcon = LoadIconA(instance, "MAINICON");
+    windowClass.hIconSm
+        = static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+    windowClass.hCursor = cursor;
+    windowClass.lpszClassName = name;
+    if (RegisterClassExA(&windowClass) == 0)
+        throw std::runtime_error(std::string("cannot register the window class ") + name);
+}
+
+} // namespace vcl::win32
