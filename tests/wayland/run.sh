@@ -305,8 +305,29 @@ exec {shell_input}<>"$commands"
 # A user's walk through the lookups with the keyboard alone. At start the
 # address field has the focus with all of its text selected: copying before
 # anything else takes the whole address.
-key LEFTCTRL+C
-expect_clipboard "address field focused, 127.0.0.1 selected at start" 127.0.0.1 "the selection"
+#
+# The keys reach a field only once the toolkit has made the window active,
+# a round trip after weston activated it; a key sent before then goes to no
+# field. The script, quicker than any user, may get there first, so it
+# copies again until the clipboard holds the address or the wait runs out.
+copy_until() { # expected
+    local -r deadline=$((SECONDS + short_wait))
+    clipboard=
+    while ((SECONDS < deadline)); do
+        key LEFTCTRL+C
+        read_clipboard || return 1
+        [[ $clipboard == "$1" ]] && return 0
+        program_running || return 1
+        sleep 0.2
+    done
+    return 1
+}
+what="address field focused, 127.0.0.1 selected at start"
+if copy_until 127.0.0.1; then
+    pass "$what"
+else
+    fail "$what: the selection held $(printf %q "$clipboard")"
+fi
 
 # Tab order: the address field, its button, the name field. Typing a name
 # makes the address button the default, and Return presses it: the name's
