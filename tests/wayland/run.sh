@@ -21,8 +21,8 @@
 # connection's main queue, runs only when that CPU has nothing else to run
 # (SCHED_IDLE). That thread then runs late, as it may on a busy machine,
 # where the toolkit's teardown once waited for ever for it: a close under
-# load hung about one time in three, so ten closes show such a fault in
-# nearly every run.
+# load hung one time in three to five, so fifteen closes show such a fault
+# in nearly every run.
 set -euo pipefail
 
 # shellcheck source=tests/support/loopback.sh
@@ -267,6 +267,8 @@ close_window() { # under load: 1 or 0
         busy=
     fi
     expect_eq "exit code after weston closes the window" 0 "$exit_status"
+    # Each start writes the log anew.
+    ((exit_status == 0)) || show_log "the program's output" "$work/program.log"
 }
 
 what="a toplevel titled '$title' with app id '$app_id' appears"
