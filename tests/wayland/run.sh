@@ -118,9 +118,16 @@ source "$here/../support/program.sh"
 # slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
 # else is preloaded.)
 cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
+# The closes under load look for a hang, not for leaks, and leave those to
+# the walk: at times Qt's Wayland plugin leaves the proxy of a window's
+# surface, destroyed, unfreed at the end (80 bytes from
+# QWaylandWindow::initializeWlSurface), about once in seventy closes under
+# load, which fifteen closes would turn into one run in five.
+leaks=
+((closes == 0)) || leaks=:detect_leaks=0
 start() {
     # shellcheck disable=SC2119
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0$leaks" \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
 }
 start
