@@ -10,9 +10,19 @@
 # only network is loopback, so nothing the program looks up reaches a real
 # nameserver.
 #
-# Usage: run.sh QUORVELT TEST_SHELL OUTPUT_DIR
+# Usage: run.sh QUORVELT TEST_SHELL OUTPUT_DIR [CLOSES]
 #
 # OUTPUT_DIR receives a screenshot of the output with the window on it.
+#
+# With CLOSES, the script does nothing but start the program and close its
+# window, that many times, each close under load: from just before the
+# close, the program runs on one CPU that a busy loop shares for three
+# seconds, and its first Wayland reading thread, the one that reads the
+# connection's main queue, runs only when that CPU has nothing else to run
+# (SCHED_IDLE). That thread then runs late, as it may on a busy machine,
+# where the toolkit's teardown once waited for ever for it: a close under
+# load hung one time in three to five, so fifteen closes show such a fault
+# in nearly every run.
 set -euo pipefail
 
 # shellcheck source=tests/support/loopback.sh
@@ -21,6 +31,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
 program=$1
 test_shell=$(realpath "$2") # weston takes a relative path for one of its own
 output=$3
+closes=${4:-0}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # What the desktop is told: the window's title, and the desktop entry's id
@@ -107,9 +118,19 @@ source "$here/../support/program.sh"
 # slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
 # else is preloaded.)
 cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
-# shellcheck disable=SC2119
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
+# The closes under load look for a hang, not for leaks, and leave those to
+# the walk: at times Qt's Wayland plugin leaves the proxy of a window's
+# surface, destroyed, unfreed at the end (80 bytes from
+# QWaylandWindow::initializeWlSurface), about once in seventy closes under
+# load, which fifteen closes would turn into one run in five.
+leaks=
+((closes == 0)) || leaks=:detect_leaks=0
+start() {
+    # shellcheck disable=SC2119
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0$leaks" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
+}
+start
 
 # The toplevels weston shows now, one "title<TAB>app id" a line.
 list_toplevels() {
@@ -213,6 +234,50 @@ read_geometry() {
 }
 
 
+# Puts the program under load, as described at the top; busy holds the busy
+# loop's pid.
+busy=
+load_program() {
+    local cpu task
+    cpu=$(awk '/^Cpus_allowed_list:/ { split($2, first, /[-,]/); print first[1] }' /proc/self/status)
+    # For a few seconds only: a thread that runs only when the CPU is idle
+    # may wait as long as the loop runs, and the close is over well before.
+    taskset -c "$cpu" timeout 3 bash -c 'while :; do :; done' &
+    busy=$!
+    started+=("$busy")
+    taskset -a -p -c "$cpu" "$app" >/dev/null || return 1
+    # The threads' ids in the order they were made; comm holds 15 bytes of
+    # the name.
+    for task in $(printf '%s\n' /proc/"$app"/task/* | sed 's|.*/||' | sort -n); do
+        if [[ $(cat "/proc/$app/task/$task/comm" 2>/dev/null) == WaylandEventTh* ]]; then
+            chrt --idle -p 0 "$task" >/dev/null
+            return
+        fi
+    done
+    return 1
+}
+# As a user's click on the close button: the compositor asks the window to
+# close, and the program, its last window closed, ends normally.
+close_window() { # under load: 1 or 0
+    if (($1)) && ! load_program; then
+        give_up "the program runs, on one CPU, a thread named WaylandEventThread"
+    fi
+    kill -USR2 "$weston"
+    if ! wait_for_exit; then
+        describe_program
+        kill -0 "$weston" 2>/dev/null || echo "# weston has ended"
+        give_up "the program ends when weston closes its window"
+    fi
+    if [[ -n $busy ]]; then
+        kill "$busy" 2>/dev/null || true
+        wait "$busy" 2>/dev/null || true
+        busy=
+    fi
+    expect_eq "exit code after weston closes the window" 0 "$exit_status"
+    # Each start writes the log anew.
+    ((exit_status == 0)) || show_log "the program's output" "$work/program.log"
+}
+
 what="a toplevel titled '$title' with app id '$app_id' appears"
 if ! wait_for_window; then
     echo "# weston shows, as title|app id:"
@@ -221,6 +286,18 @@ if ! wait_for_window; then
 fi
 pass "$what"
 expect_eq "the program shows one toplevel" 1 "$(grep -c '' <<<"$shown")"
+
+for ((close = 1; close <= closes; close++)); do
+    if ((close > 1)); then
+        start
+        wait_for_window || give_up "the window appears again, for close $close of $closes"
+    fi
+    close_window 1
+done
+if ((closes > 0)); then
+    ((failures == 0)) || { echo "# $failures check(s) failed" >&2; exit 1; }
+    exit 0
+fi
 
 mkdir "$work/shot"
 if (cd "$work/shot" && timeout "$short_wait" weston-screenshooter) >"$work/shot.log" 2>&1 \
@@ -237,8 +314,29 @@ exec {shell_input}<>"$commands"
 # A user's walk through the lookups with the keyboard alone. At start the
 # address field has the focus with all of its text selected: copying before
 # anything else takes the whole address.
-key LEFTCTRL+C
-expect_clipboard "address field focused, 127.0.0.1 selected at start" 127.0.0.1 "the selection"
+#
+# The keys reach a field only once the toolkit has made the window active,
+# a round trip after weston activated it; a key sent before then goes to no
+# field. The script, quicker than any user, may get there first, so it
+# copies again until the clipboard holds the address or the wait runs out.
+copy_until() { # expected
+    local -r deadline=$((SECONDS + short_wait))
+    clipboard=
+    while ((SECONDS < deadline)); do
+        key LEFTCTRL+C
+        read_clipboard || return 1
+        [[ $clipboard == "$1" ]] && return 0
+        program_running || return 1
+        sleep 0.2
+    done
+    return 1
+}
+what="address field focused, 127.0.0.1 selected at start"
+if copy_until 127.0.0.1; then
+    pass "$what"
+else
+    fail "$what: the selection held $(printf %q "$clipboard")"
+fi
 
 # Tab order: the address field, its button, the name field. Typing a name
 # makes the address button the default, and Return presses it: the name's
@@ -283,15 +381,7 @@ program_running || give_up "the program still runs after the link is clicked"
 wait_for_window || give_up "the window is still shown after the link is clicked"
 pass "the window is still shown after the link is clicked"
 
-# As a user's click on the close button: the compositor asks the window to
-# close, and the program, its last window closed, ends normally.
-kill -USR2 "$weston"
-if ! wait_for_exit; then
-    describe_program
-    kill -0 "$weston" 2>/dev/null || echo "# weston has ended"
-    give_up "the program ends when weston closes its window"
-fi
-expect_eq "exit code after weston closes the window" 0 "$exit_status"
+close_window 0
 
 if ((failures > 0)); then
     show_log "the program's output" "$work/program.log"

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Form.h"
 #include "Text.h"
+#include "Wayland.h"
 #include "WidgetSet.h"
 #include "vcl/Resources.h"
 
@@ -138,7 +139,12 @@ WidgetSet::WidgetSet(char** argv)
 {
 }
 
-WidgetSet::~WidgetSet() = default;
+// The toolkit's teardown stops its Wayland reading threads, and would wait
+// for ever for one left with a read prepared for it.
+WidgetSet::~WidgetSet()
+{
+    finishWaylandReads();
+}
 
 void WidgetSet::showMessage(
     const std::string& caption, const std::string& text, ws::TMessageIcon icon, ws::FormPeer* owner)
