@@ -117,16 +117,24 @@ BOOL CALLBACK printControl(HWND control, LPARAM parent)
     return TRUE;
 }
 
-// The control with the keyboard focus of the window's thread, which another
-// process reads from the thread's input state.
+// The input state of the window's thread, which another process can read:
+// its focus and its active window. False, said, when it cannot be read.
+bool readInputState(HWND window, GUITHREADINFO& thread)
+{
+    thread = {};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) != FALSE)
+        return true;
+    std::fprintf(stderr, "win32_probe: cannot read the window thread's input state\n");
+    return false;
+}
+
+// The control with the keyboard focus of the window's thread.
 int printFocus(HWND window)
 {
     GUITHREADINFO thread {};
-    thread.cbSize = sizeof thread;
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) == FALSE) {
-        std::fprintf(stderr, "win32_probe: cannot read the window thread's input state\n");
+    if (!readInputState(window, thread))
         return 1;
-    }
     if (thread.hwndFocus == nullptr || GetParent(thread.hwndFocus) != window) {
         std::printf("none\n");
         return 0;
@@ -135,16 +143,12 @@ int printFocus(HWND window)
     return 0;
 }
 
-// The active window of the window's thread, which another process reads
-// from the thread's input state too.
+// The active window of the window's thread.
 int printActive(HWND window)
 {
     GUITHREADINFO thread {};
-    thread.cbSize = sizeof thread;
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) == FALSE) {
-        std::fprintf(stderr, "win32_probe: cannot read the window thread's input state\n");
+    if (!readInputState(window, thread))
         return 1;
-    }
     if (thread.hwndActive == nullptr)
         std::printf("none\n");
     else
