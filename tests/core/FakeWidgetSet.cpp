@@ -122,6 +122,42 @@ bool FakeWidgetSet::exists()
     return currentWidgetSet != nullptr;
 }
 
+void FakeApplication::setTitle(const std::string& title)
+{
+    widgetSet_.applicationTitle = title;
+}
+
+void FakeApplication::minimize(bool activate)
+{
+    widgetSet_.applicationMinimizes.push_back(activate);
+}
+
+void FakeApplication::restore()
+{
+    ++widgetSet_.applicationRestores;
+}
+
+int FakeApplication::launchShowState() const
+{
+    return widgetSet_.showState;
+}
+
+std::unique_ptr<vcl::ws::ApplicationPeer> FakeWidgetSet::createApplication(
+    vcl::ws::ApplicationEvents& events, const vcl::ws::ApplicationState& state)
+{
+    applicationEvents_ = &events;
+    applicationState = state;
+    applicationTitle = state.title;
+    return std::make_unique<FakeApplication>(*this);
+}
+
+vcl::ws::ApplicationEvents& FakeWidgetSet::applicationEvents() const
+{
+    if (applicationEvents_ == nullptr)
+        throw std::logic_error("no application was made on the fake widget set");
+    return *applicationEvents_;
+}
+
 std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
     vcl::ws::FormEvents& events, const vcl::ws::FormState& state)
 {
@@ -223,6 +259,21 @@ void FakeWidgetSet::returnToWindow(vcl::TForm& form)
 void FakeWidgetSet::closeWindow(vcl::TForm& form)
 {
     peerOf(form).events().closeRequested();
+}
+
+void FakeWidgetSet::minimizeWindow(vcl::TForm& form)
+{
+    peerOf(form).events().minimizeRequested();
+}
+
+void FakeWidgetSet::moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize)
+{
+    FakeForm& window = peerOf(form);
+    window.left = left;
+    window.top = top;
+    window.clientSize = clientSize;
+    window.events().moved(left, top);
+    window.events().resized(clientSize);
 }
 
 void FakeWidgetSet::failInEvent(const std::exception& error)

@@ -1,7 +1,7 @@
 #pragma once
 
 // A widget set for tests of the framework core: no toolkit, no display. Its
-// peers keep what the core hands them, and it behaves as a native toolkit
+// peers (the application's among them) keep what the core hands them, and it behaves as a native toolkit
 // does where the core counts on it: the focus moves synchronously with its
 // reports to both controls, an edit reports every text set in it as a
 // native change, and a button presses itself on Space. It keeps no rule of
@@ -172,16 +172,20 @@ public:
         top = y;
         clientSize = size;
     }
-    void show(vcl::TWindowState state) override { shown = state; }
+    void show(vcl::TWindowState state, bool activate) override
+    {
+        shown = state;
+        shows.push_back({ state, activate });
+    }
     // Hidden, as closing the form does.
     void hide() override { closed = true; }
 
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const vcl::TFont& font) const override;
     // The fake's address, as an opaque native window.
-    [[nodiscard]] vcl::HWND handle() const override
+    [[nodiscard]] vcl::WindowHandle handle() const override
     {
-        return reinterpret_cast<vcl::HWND>(const_cast<FakeForm*>(this));
+        return reinterpret_cast<vcl::WindowHandle>(const_cast<FakeForm*>(this));
     }
 
     [[nodiscard]] vcl::ws::FormEvents& events() const { return events_; }
@@ -194,7 +198,14 @@ public:
     int left = 0;
     int top = 0;
     vcl::TSize clientSize;
+    // The state the window was last shown in, and every show, in order.
     std::optional<vcl::TWindowState> shown;
+    struct Show {
+        vcl::TWindowState state;
+        bool activate;
+        friend bool operator==(const Show&, const Show&) = default;
+    };
+    std::vector<Show> shows;
     bool closed = false;
     // The fonts the core asked the height of "0" in, in order.
     mutable std::vector<vcl::TFont> measuredFonts;
@@ -202,6 +213,23 @@ public:
 private:
     FakeWidgetSet& widgetSet_;
     vcl::ws::FormEvents& events_;
+};
+
+// The application's native side: it keeps what it is handed in its widget
+// set, and reports nothing by itself.
+class FakeApplication final : public vcl::ws::ApplicationPeer {
+public:
+    explicit FakeApplication(FakeWidgetSet& widgetSet)
+        : widgetSet_(widgetSet)
+    {
+    }
+    void setTitle(const std::string& title) override;
+    void minimize(bool activate) override;
+    void restore() override;
+    [[nodiscard]] int launchShowState() const override;
+
+private:
+    FakeWidgetSet& widgetSet_;
 };
 
 // A setFocus from the core.
@@ -229,6 +257,8 @@ public:
     static FakeWidgetSet& current();
     [[nodiscard]] static bool exists();
 
+    std::unique_ptr<vcl::ws::ApplicationPeer> createApplication(
+        vcl::ws::ApplicationEvents& events, const vcl::ws::ApplicationState& state) override;
     std::unique_ptr<vcl::ws::FormPeer> createForm(
         vcl::ws::FormEvents& events, const vcl::ws::FormState& state) override;
     std::unique_ptr<vcl::ws::EditPeer> createEdit(vcl::ws::FormPeer& parent,
@@ -244,8 +274,6 @@ public:
     void runLoop() override;
     void quitLoop() override { ++quitsAsked; }
     void setErrorSink(vcl::ws::ErrorSink sink) override { errorSink_ = std::move(sink); }
-    [[nodiscard]] int launchShowState() const override { return showState; }
-    void setApplicationTitle(const std::string& title) override { applicationTitle = title; }
 
     // Native input as the toolkit reports it. The focus moves to control:
     // the control that had it hears focusLost, then control focusReceived
@@ -263,8 +291,17 @@ public:
     // again, the form hears activated; the focus goes where the form puts it.
     void leaveWindow(vcl::TForm& form);
     void returnToWindow(vcl::TForm& form);
-    // The user closes the form's window (its close button, Alt+F4).
+    // The user closes the form's window (its close button, Alt+F4), or
+    // minimizes it.
     void closeWindow(vcl::TForm& form);
+    void minimizeWindow(vcl::TForm& form);
+    // The user or the desktop moves and resizes the form's window.
+    void moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize);
+    // The program's button on the desktop: the user minimizes or restores
+    // the program by it, or chooses Close in its menu.
+    void minimizeByButton() { applicationEvents().minimizeRequested(); }
+    void restoreByButton() { applicationEvents().restored(); }
+    void closeByButton() { applicationEvents().closeRequested(); }
     // An error escapes the toolkit's handling of a native event: it goes to
     // the sink the core gave; with none, it goes on up.
     void failInEvent(const std::exception& error);
@@ -279,8 +316,12 @@ public:
     int pixelsPerInch = 96;
     int textHeight = 13;
     int showState = 1;
-    // The application title last handed over.
+    // What the application's native side was handed: the state it was made
+    // in, the title last set, and its minimizes (with activate) and restores.
+    vcl::ws::ApplicationState applicationState;
     std::string applicationTitle;
+    std::vector<bool> applicationMinimizes;
+    int applicationRestores = 0;
     std::function<void()> whileRunning;
     std::function<void(const Message&)> onMessage;
 
@@ -296,7 +337,10 @@ private:
     // The focus moves to the native side given, as focus says.
     void focus(FakeFocusable& peer, vcl::TFocusCause cause);
 
+    [[nodiscard]] vcl::ws::ApplicationEvents& applicationEvents() const;
+
     FakeWidgetSet* previous_;
+    vcl::ws::ApplicationEvents* applicationEvents_ = nullptr;
     FakeFocusable* focused_ = nullptr;
     vcl::ws::ErrorSink errorSink_;
     int formsAlive_ = 0;

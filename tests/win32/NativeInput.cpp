@@ -50,7 +50,7 @@ HWND windowOf(const vcl::TControl& control)
 
 HWND windowOf(const vcl::TForm& form)
 {
-    return reinterpret_cast<HWND>(form.handle());
+    return form.handle();
 }
 
 std::string nativeText(HWND window)

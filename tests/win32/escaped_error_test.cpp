@@ -4,6 +4,8 @@
 // puts a native side on the real widget set whose events throw, and sends
 // it the message a user's input makes.
 
+// The widget set's own form window (Form.h), for a native side made here.
+#include "Form.h"
 #include "Win32Test.h"
 
 #include <stdexcept>
@@ -101,6 +103,10 @@ public:
     void activated() override { }
     void deactivated() override { }
     void closeRequested() override { throw std::runtime_error(kFailure); }
+    void minimizeRequested() override { }
+    void moved(int /*left*/, int /*top*/) override { }
+    void resized(vcl::TSize /*clientSize*/) override { }
+    void windowStateChanged(vcl::TWindowState /*state*/) override { }
 };
 
 // A label of the test form's released over, by a control's procedure.
@@ -127,7 +133,7 @@ void closeAForm(vcl::ws::WidgetSet& widgetSet, TformPeers& /*form*/)
     state.top = 300;
     state.clientSize = { 100, 40 };
     const std::unique_ptr<vcl::ws::FormPeer> failing = widgetSet.createForm(events, state);
-    SendMessageA(reinterpret_cast<HWND>(failing->handle()), WM_CLOSE, 0, 0);
+    SendMessageA(vcl::win32::windowOf(*failing), WM_CLOSE, 0, 0);
 }
 
 struct FailureCase {

@@ -30,7 +30,7 @@ int showTheFormAsLaunched()
     // The loop ends as soon as it has dispatched what the showing posted.
     PostQuitMessage(0);
     application.run();
-    HWND window = reinterpret_cast<HWND>(form->handle());
+    HWND window = form->handle();
     HWND owner = GetWindow(window, GW_OWNER);
     if (owner != nullptr && IsIconic(owner) != FALSE
         && IsWindowVisible(window) == FALSE)

@@ -5,6 +5,8 @@
 // it is active, and keeps at hand both each control's widget, by the
 // control's name, and the framework's control itself.
 
+// The Qt widget set's form window (Form.h), which a test reaches into.
+#include "Form.h"
 #include "UnidadMenuPrincipal.h"
 #include "WindowTest.h"
 #include "vcl/Button.h"
@@ -26,8 +28,7 @@ protected:
         vcl::Application->createForm(formMenuPrincipal);
         form = formMenuPrincipal;
         form->show();
-        // The Qt widget set's native window is its top-level widget.
-        window = reinterpret_cast<QWidget*>(form->handle());
+        window = form->peer() != nullptr ? vcl::qt::windowOf(*form->peer()) : nullptr;
         if (window == nullptr)
             return false;
         txtIP = widget<QLineEdit>("txtIP");

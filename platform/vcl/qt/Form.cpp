@@ -7,13 +7,41 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QFontMetrics>
 #include <QScreen>
 
 namespace vcl::qt {
 
-// Hands activation, close requests and the keys that reach the window itself
-// to the form.
+namespace {
+
+TWindowState windowStateOf(Qt::WindowStates states)
+{
+    if ((states & Qt::WindowMinimized) != 0)
+        return TWindowState::wsMinimized;
+    if ((states & Qt::WindowMaximized) != 0)
+        return TWindowState::wsMaximized;
+    return TWindowState::wsNormal;
+}
+
+Qt::WindowState toQtState(TWindowState state)
+{
+    switch (state) {
+    case TWindowState::wsMinimized:
+        return Qt::WindowMinimized;
+    case TWindowState::wsMaximized:
+        return Qt::WindowMaximized;
+    case TWindowState::wsNormal:
+        break;
+    }
+    return Qt::WindowNoState;
+}
+
+} // namespace
+
+// Hands activation, moves, state changes, close requests and the keys that
+// reach the window itself to the form.
 class Form::Window final : public QWidget {
 public:
     explicit Window(ws::FormEvents& events)
@@ -24,13 +52,35 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate)
+        switch (event->type()) {
+        case QEvent::WindowActivate:
             events_.activated();
-        else if (event->type() == QEvent::WindowDeactivate)
+            break;
+        case QEvent::WindowDeactivate:
             events_.deactivated();
+            break;
+        case QEvent::WindowStateChange:
+            events_.windowStateChanged(windowStateOf(windowState()));
+            break;
+        default:
+            break;
+        }
         if (offerKey(events_, *event))
             return true;
         return QWidget::event(event);
+    }
+
+    // The outer corner: a window's position includes its frame.
+    void moveEvent(QMoveEvent* /*event*/) override
+    {
+        if (isVisible() && !isMinimized())
+            events_.moved(x(), y());
+    }
+
+    void resizeEvent(QResizeEvent* /*event*/) override
+    {
+        if (isVisible() && !isMinimized())
+            events_.resized({ width(), height() });
     }
 
     // The form decides what closing does; the toolkit's own close, which
@@ -90,9 +140,16 @@ void Form::setColor(TColor color)
     window_->setAutoFillBackground(true);
 }
 
+// A single border keeps the window at its size: its least and greatest sizes
+// are the same.
 void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 {
-    sizeable_ = sizeable;
+    if (sizeable) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->setFixedSize(window_->size());
+    }
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -104,29 +161,27 @@ void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 }
 
 // Placed before the native window exists: then the toolkit puts the outer
-// frame, not the client area, at left, top.
+// frame, not the client area, at left, top. A window of a single border
+// stays fixed at its new size.
 void Form::setPlacement(int left, int top, TSize clientSize)
 {
-    if (sizeable_)
-        window_->resize(clientSize.width, clientSize.height);
-    else
+    if (window_->minimumSize() == window_->maximumSize())
         window_->setFixedSize(clientSize.width, clientSize.height);
+    else
+        window_->resize(clientSize.width, clientSize.height);
     window_->move(left, top);
 }
 
-void Form::show(TWindowState state)
+// A window shown already, minimized or not, is activated by a request to
+// the desktop.
+void Form::show(TWindowState state, bool activate)
 {
-    switch (state) {
-    case TWindowState::wsMinimized:
-        window_->setWindowState(Qt::WindowMinimized);
-        break;
-    case TWindowState::wsMaximized:
-        window_->setWindowState(Qt::WindowMaximized);
-        break;
-    case TWindowState::wsNormal:
-        break;
-    }
+    const bool shown = window_->isVisible();
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    window_->setWindowState(toQtState(state));
     window_->show();
+    if (shown && activate && state != TWindowState::wsMinimized)
+        window_->activateWindow();
 }
 
 void Form::hide()

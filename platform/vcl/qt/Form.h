@@ -7,7 +7,9 @@
 
 namespace vcl::qt {
 
-// A form's top-level window.
+// A form's top-level window, with a button of its own on the desktop. It
+// tells the form of its activation, its moves and state, and of the user's
+// close; the desktop minimizes it itself, and the form is told so after.
 class Form final : public ws::FormPeer {
 public:
     explicit Form(ws::FormEvents& events);
@@ -17,19 +19,20 @@ public:
     void setColor(TColor color) override;
     void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
-    void show(TWindowState state) override;
+    void show(TWindowState state, bool activate) override;
     void hide() override;
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const TFont& font) const override;
-    // The toolkit's window, under the type that owner windows have.
-    [[nodiscard]] HWND handle() const override { return reinterpret_cast<HWND>(window_.data()); }
+    [[nodiscard]] WindowHandle handle() const override
+    {
+        return reinterpret_cast<WindowHandle>(window_.data());
+    }
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
 
 private:
     class Window;
     QPointer<QWidget> window_;
-    bool sizeable_ = true;
 };
 
 // The window of a form's native side.

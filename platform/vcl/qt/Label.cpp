@@ -78,7 +78,8 @@ public:
         widget()->setAlignment(horizontal | Qt::AlignTop);
     }
 
-    // An opaque label is filled with its form's colour.
+    // An opaque label is filled with the colour of a button's face, which is
+    // the form's own colour unless the form says otherwise.
     void setTransparent(bool transparent) override
     {
         widget()->setBackgroundRole(QPalette::Button);

@@ -1,20 +1,17 @@
 // The Qt widget set's own part: the toolkit's application object, message
-// boxes and message loop, and the show state the program was started with.
-// Each control's file makes its native side.
+// boxes and message loop. The application's file and each control's make
+// their native sides.
 
 #include "Accessibility.h"
 #include "Form.h"
 #include "Text.h"
 #include "Wayland.h"
 #include "WidgetSet.h"
-#include "vcl/Resources.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QSessionManager>
 #include <QTranslator>
 #include <optional>
@@ -82,12 +79,6 @@ public:
         , errorSink_(errorSink)
     {
         setQuitOnLastWindowClosed(false);
-        // Read from the data itself: no image format plugins are looked for.
-        if (&kMainIcon != nullptr)
-            setWindowIcon(QIcon(QPixmap(kMainIcon)));
-        // The desktop entry's id: the Wayland app id, by which the desktop
-        // shows the program's own name and icon.
-        setDesktopFileName(QStringLiteral(VCL_DESKTOP_ID));
         // Nothing is kept between runs, so there is nothing for a session
         // manager to bring back at the next login.
         const auto neverRestart = [](QSessionManager& manager) {
@@ -170,17 +161,6 @@ void WidgetSet::setErrorSink(ws::ErrorSink sink)
 {
     errorSink_ = std::move(sink);
 }
-
-// No launcher hands one over here.
-int WidgetSet::launchShowState() const
-{
-    return 1;
-}
-
-// An X or Wayland desktop shows each window under its own caption, and
-// the program as a whole under its desktop entry's name and icon: it has no
-// place for an application title apart from the windows.
-void WidgetSet::setApplicationTitle(const std::string& /*title*/) { }
 
 } // namespace vcl::qt
 

@@ -8,7 +8,8 @@
 namespace vcl::qt {
 
 // The Qt widget set: the toolkit's application object, message boxes and
-// message loop (WidgetSet.cpp); each control's file makes its native side.
+// message loop (WidgetSet.cpp); the application's file and each control's
+// make their native sides.
 class WidgetSet final : public ws::WidgetSet {
 public:
     explicit WidgetSet(char** argv);
@@ -16,6 +17,8 @@ public:
     WidgetSet(const WidgetSet&) = delete;
     WidgetSet& operator=(const WidgetSet&) = delete;
 
+    std::unique_ptr<ws::ApplicationPeer> createApplication(
+        ws::ApplicationEvents& events, const ws::ApplicationState& state) override;
     std::unique_ptr<ws::FormPeer> createForm(
         ws::FormEvents& events, const ws::FormState& state) override;
     std::unique_ptr<ws::EditPeer> createEdit(
@@ -30,8 +33,6 @@ public:
     void runLoop() override;
     void quitLoop() override;
     void setErrorSink(ws::ErrorSink sink) override;
-    [[nodiscard]] int launchShowState() const override;
-    void setApplicationTitle(const std::string& title) override;
 
 private:
     int argc_;

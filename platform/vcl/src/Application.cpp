@@ -1,7 +1,9 @@
 #include "vcl/Application.h"
 
 #include "vcl/Form.h"
+#include "vcl/Resources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -39,17 +41,35 @@ std::string fatalErrorText(const void* address)
     return "Runtime error " + std::to_string(kRuntimeErrorUnhandled) + " at " + digits;
 }
 
+namespace {
+
+// The program as the desktop first shows it: untitled, with the
+// executable's icon and desktop entry.
+ws::ApplicationState initialState()
+{
+    ws::ApplicationState state;
+    state.iconName = "MAINICON";
+    state.iconImage = linkedMainIcon();
+    if (const char* id = linkedDesktopId())
+        state.desktopId = id;
+    return state;
+}
+
+} // namespace
+
 TApplication::TApplication(std::unique_ptr<ws::WidgetSet> widgetSet)
     : TComponent(nullptr)
     , widgetSet_(std::move(widgetSet))
 {
     Application = this;
     widgetSet_->setErrorSink([this](const std::exception& error) { showException(error); });
+    peer_ = widgetSet_->createApplication(*this, initialState());
 }
 
 TApplication::~TApplication()
 {
     destroyForms();
+    peer_.reset();
     widgetSet_->setErrorSink({});
     Application = nullptr;
 }
@@ -57,14 +77,14 @@ TApplication::~TApplication()
 void TApplication::setTitle(std::string title)
 {
     title_ = std::move(title);
-    widgetSet_->setApplicationTitle(title_);
+    peer_->setTitle(title_);
 }
 
 void TApplication::run()
 {
     if (mainForm_ == nullptr)
         return;
-    mainForm_->show(initialWindowState(widgetSet_->launchShowState()));
+    mainForm_->show(initialWindowState(peer_->launchShowState()));
     widgetSet_->runLoop();
 }
 
@@ -74,10 +94,101 @@ void TApplication::destroyForms()
     mainForm_ = nullptr;
 }
 
+std::vector<TForm*> TApplication::forms() const
+{
+    std::vector<TForm*> result;
+    for (TComponent* component : components()) {
+        if (auto* form = dynamic_cast<TForm*>(component))
+            result.push_back(form);
+    }
+    return result;
+}
+
+// Also when minimized already: a form shown since goes to the button too.
+void TApplication::minimize(bool activate)
+{
+    // Set first: a form reports its own minimize as it is minimized.
+    const bool wasMinimized = std::exchange(minimized_, true);
+    for (TForm* form : forms()) {
+        if (form->visible()
+            && std::find(minimizedForms_.begin(), minimizedForms_.end(), form)
+                == minimizedForms_.end()) {
+            minimizedForms_.push_back(form);
+            form->peer()->show(TWindowState::wsMinimized, false);
+        }
+    }
+    if (!wasMinimized)
+        peer_->minimize(activate);
+}
+
+void TApplication::restore()
+{
+    if (!minimized_)
+        return;
+    peer_->restore();
+    // The peer may have reported the restore already, and it is done.
+    if (minimized_)
+        restored();
+}
+
+void TApplication::restored()
+{
+    if (!minimized_)
+        return;
+    minimized_ = false;
+    showMinimizedForms(lastActive_);
+}
+
+void TApplication::formRestored(TForm& form)
+{
+    if (!minimized_)
+        return;
+    minimized_ = false;
+    peer_->restore();
+    showMinimizedForms(&form);
+}
+
+void TApplication::showMinimizedForms(TForm* active)
+{
+    const std::vector<TForm*> forms = std::exchange(minimizedForms_, {});
+    if (forms.empty())
+        return;
+    if (std::find(forms.begin(), forms.end(), active) == forms.end())
+        active = forms.front();
+    for (TForm* form : forms) {
+        if (form != active)
+            form->peer()->show(form->restoredState(), false);
+    }
+    active->peer()->show(active->restoredState(), true);
+}
+
+void TApplication::closeRequested()
+{
+    for (TForm* form : forms()) {
+        if (form->visible())
+            form->close();
+    }
+}
+
+void TApplication::formActivated(TForm& form)
+{
+    lastActive_ = &form;
+}
+
 void TApplication::formClosed(const TForm& form)
 {
+    std::erase(minimizedForms_, &form);
     if (&form == mainForm_)
         widgetSet_->quitLoop();
+}
+
+void TApplication::formDestroyed(const TForm& form)
+{
+    std::erase(minimizedForms_, &form);
+    if (lastActive_ == &form)
+        lastActive_ = nullptr;
+    if (mainForm_ == &form)
+        mainForm_ = nullptr;
 }
 
 void TApplication::showException(const std::exception& error)

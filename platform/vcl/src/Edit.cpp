@@ -28,7 +28,7 @@ void TEdit::setText(const std::string& text)
 void TEdit::textChangedNatively(const std::string& text)
 {
     // The native field reports every change, also the ones made through
-    // setText, which it already holds by then.
+    // setText, which this edit holds already by then.
     if (text == this->text())
         return;
     keepText(text);

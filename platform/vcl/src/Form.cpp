@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vcl {
 
@@ -18,6 +19,8 @@ TForm::TForm(TComponent* owner)
 
 TForm::~TForm()
 {
+    if (Application != nullptr)
+        Application->formDestroyed(*this);
     // The controls and their native sides go before the native window.
     destroying_ = true;
     destroyComponents();
@@ -47,24 +50,68 @@ std::vector<TWinControl*> TForm::tabOrder() const
     return result;
 }
 
+// The widget set's window is the system's own on Windows, and stands for
+// one in the system's calls elsewhere.
 HWND TForm::handle() const
 {
-    return peer_ != nullptr ? peer_->handle() : nullptr;
+    return peer_ != nullptr ? reinterpret_cast<HWND>(peer_->handle()) : nullptr;
 }
 
 void TForm::show(TWindowState state)
 {
     if (peer_ == nullptr)
         createWindow();
-    peer_->show(state);
+    visible_ = true;
+    if (state == TWindowState::wsMinimized && Application != nullptr) {
+        Application->minimize(false);
+        return;
+    }
+    windowState_ = state;
+    restoredState_ = state;
+    peer_->show(state, true);
 }
 
 void TForm::close()
 {
     if (peer_ != nullptr)
         peer_->hide();
+    visible_ = false;
     if (Application != nullptr)
         Application->formClosed(*this);
+}
+
+void TForm::minimizeRequested()
+{
+    if (Application != nullptr)
+        Application->minimize();
+}
+
+void TForm::moved(int left, int top)
+{
+    left_ = left;
+    top_ = top;
+}
+
+void TForm::resized(TSize clientSize)
+{
+    clientWidth_ = clientSize.width;
+    clientHeight_ = clientSize.height;
+}
+
+// Minimized on its own, where each window has a button of its own, the form
+// takes the program with it; restored on its own, it brings the program
+// back.
+void TForm::windowStateChanged(TWindowState state)
+{
+    const TWindowState previous = std::exchange(windowState_, state);
+    if (state != TWindowState::wsMinimized)
+        restoredState_ = state;
+    if (Application == nullptr || state == previous)
+        return;
+    if (state == TWindowState::wsMinimized)
+        Application->minimize();
+    else if (previous == TWindowState::wsMinimized)
+        Application->formRestored(*this);
 }
 
 void TForm::createWindow()
@@ -117,6 +164,8 @@ void TForm::scaleBy(int measuredTextHeight)
 
 void TForm::activated()
 {
+    if (Application != nullptr)
+        Application->formActivated(*this);
     if (activatedOnce_) {
         if (remembered_ != nullptr && remembered_ != focused_ && remembered_->canFocus())
             remembered_->setFocus(TFocusCause::window);

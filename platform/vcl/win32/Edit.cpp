@@ -7,8 +7,8 @@ namespace vcl::win32 {
 
 namespace {
 
-// The system's edit control, with its own caret keys and context menu. Its
-// text changes go to the framework, but for those the framework makes.
+// The system's edit control, with its own caret keys and context menu. Every
+// change of its text goes to the framework, which tells its own by its copy.
 class EditPeer final : public WinControl<ws::EditPeer> {
 public:
     EditPeer(HWND parent, ws::EditEvents& events, const ws::ControlState& state)
@@ -17,16 +17,6 @@ public:
         create("EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, state, parent);
         // No limit on the length of the text.
         SendMessageA(window(), EM_SETLIMITTEXT, 0, 0);
-    }
-
-    // Always reaches the control, whatever it held: the user may have edited
-    // it since the framework last set it. The change this makes is the
-    // framework's own, and is not reported back.
-    void setText(const std::string& text) override
-    {
-        inhibitChanged_ = true;
-        WinControl::setText(text);
-        inhibitChanged_ = false;
     }
 
     void selectAll() override { SendMessageA(window(), EM_SETSEL, 0, -1); }
@@ -38,7 +28,7 @@ public:
 
     void notified(WORD code) override
     {
-        if (code == EN_CHANGE && !inhibitChanged_)
+        if (code == EN_CHANGE)
             events_.textChangedNatively(text());
     }
 
@@ -53,7 +43,6 @@ public:
 
 private:
     ws::EditEvents& events_;
-    bool inhibitChanged_ = false;
 };
 
 } // namespace

@@ -13,8 +13,6 @@ namespace vcl::win32 {
 
 namespace {
 
-constexpr const char* kFormClass = "VclForm";
-
 DWORD windowStyle(bool sizeable, const ws::TBorderIcons& icons)
 {
     DWORD style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS;
@@ -41,12 +39,10 @@ SIZE outerSize(DWORD style, TSize clientSize)
 
 // Made in the state the framework hands over, caption, border and placement
 // in the one call that creates the window.
-Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state)
+Form::Form(Application& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
     , application_(application)
 {
-    registerWindowClass(
-        kFormClass, &Form::procedure, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
     const SIZE outer = outerSize(style, state.clientSize);
     window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
@@ -58,7 +54,6 @@ Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::For
 
 Form::~Form()
 {
-    application_.formDestroyed(window_);
     SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
     if (ownsBackground_)
@@ -68,12 +63,14 @@ Form::~Form()
 std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
     ws::FormEvents& events, const ws::FormState& state)
 {
-    return std::make_unique<Form>(*applicationWindow_, events, state);
+    if (application_ == nullptr)
+        throw std::logic_error("a form's window is made after the application's");
+    return std::make_unique<Form>(*application_, events, state);
 }
 
 ::HWND windowOf(ws::FormPeer& peer)
 {
-    return static_cast<Form&>(peer).handle();
+    return static_cast<Form&>(peer).window();
 }
 
 Form* formOf(::HWND window)
@@ -113,16 +110,20 @@ void Form::setPlacement(int left, int top, TSize clientSize)
     SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Minimized, the form is minimized with the application, to its button, and
-// shows when the application is restored.
-void Form::show(TWindowState state)
+// Minimized, the window is hidden; the application's button stands for it.
+// Shown without activation, a window hidden maximized shows maximized again;
+// the system has no other way to maximize a window without activating it.
+void Form::show(TWindowState state, bool activate)
 {
     if (state == TWindowState::wsMinimized) {
-        application_.minimize(window_, false);
+        ShowWindow(window_, SW_HIDE);
         return;
     }
     application_.formShowing();
-    ShowWindow(window_, state == TWindowState::wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    int command = activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE;
+    if (state == TWindowState::wsMaximized)
+        command = activate || IsZoomed(window_) == FALSE ? SW_SHOWMAXIMIZED : SW_SHOWNA;
+    ShowWindow(window_, command);
     UpdateWindow(window_);
 }
 
@@ -197,11 +198,14 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         return offerKey(events_, wParam);
     case WM_SYSCOMMAND:
         // The title bar's minimize, the system menu's, the window manager's:
-        // the application goes to its button, with the form.
-        if ((wParam & 0xFFF0) != SC_MINIMIZE)
-            return false;
-        application_.minimize();
-        return true;
+        // what it does is the application's.
+        return minimizeCommanded(wParam, events_);
+    case WM_SIZE:
+        resized(wParam, lParam);
+        return false;
+    case WM_MOVE:
+        moved();
+        return false;
     case WM_CLOSE:
         // What closing does is the form's; the window goes with its form.
         events_.closeRequested();
@@ -209,6 +213,30 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     default:
         return false;
     }
+}
+
+// The state, whenever it is told, and the client size of a shown window
+// that is not minimized.
+void Form::resized(WPARAM kind, LPARAM size)
+{
+    if (kind == SIZE_MINIMIZED) {
+        events_.windowStateChanged(TWindowState::wsMinimized);
+        return;
+    }
+    events_.windowStateChanged(
+        kind == SIZE_MAXIMIZED ? TWindowState::wsMaximized : TWindowState::wsNormal);
+    if (IsWindowVisible(window_) != FALSE)
+        events_.resized({ LOWORD(size), HIWORD(size) });
+}
+
+// The outer corner, which the message itself does not give.
+void Form::moved()
+{
+    if (IsWindowVisible(window_) == FALSE || IsIconic(window_) != FALSE)
+        return;
+    RECT outer {};
+    GetWindowRect(window_, &outer);
+    events_.moved(outer.left, outer.top);
 }
 
 // Told while the focus is still where it was. A minimized window is told

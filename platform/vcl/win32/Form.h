@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "System.h"
 #include "vcl/WidgetSet.h"
 
@@ -8,11 +8,12 @@ namespace vcl::win32 {
 
 // A form's top-level window: caption, border and the form's colour, owned by
 // the application window, so that the application's button stands for it.
-// It tells the form of its activation and of the user's close; its minimize
-// minimizes the application.
+// It tells the form of its activation, its moves and state, and of the
+// user's close and minimize. Minimized, it is hidden: the application's
+// button stands for it.
 class Form final : public ws::FormPeer {
 public:
-    Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state);
+    Form(Application& application, ws::FormEvents& events, const ws::FormState& state);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -21,24 +22,32 @@ public:
     void setColor(TColor color) override;
     void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
-    void show(TWindowState state) override;
+    void show(TWindowState state, bool activate) override;
     void hide() override;
     [[nodiscard]] int pixelsPerInch() const override;
     [[nodiscard]] int textHeight(const TFont& font) const override;
-    [[nodiscard]] vcl::HWND handle() const override { return window_; }
+    [[nodiscard]] WindowHandle handle() const override
+    {
+        return reinterpret_cast<WindowHandle>(window_);
+    }
+    [[nodiscard]] ::HWND window() const { return window_; }
 
     // The brush and the colour of the window's background, which opaque
     // labels are filled with too.
     [[nodiscard]] HBRUSH background() const { return background_; }
     [[nodiscard]] COLORREF backgroundColor() const { return backgroundColor_; }
 
-private:
+    // The window procedure of the forms' window class.
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
     bool dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     bool activate(WPARAM wParam);
+    void resized(WPARAM kind, LPARAM size);
+    void moved();
 
     ws::FormEvents& events_;
-    ApplicationWindow& application_;
+    Application& application_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;

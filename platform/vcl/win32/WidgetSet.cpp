@@ -1,6 +1,5 @@
-// The Win32 widget set's own part: the application window, the system's
-// message boxes and message loop, and the show state the program was started
-// with.
+// The Win32 widget set's own part: the system's message boxes and message
+// loop.
 
 #include "Errors.h"
 #include "Form.h"
@@ -11,9 +10,8 @@ namespace vcl::win32 {
 WidgetSet::WidgetSet()
 {
     // Forms fit themselves to the display's density; the system must not
-    // stretch them as well.
+    // stretch them as well. Told before any window is made.
     SetProcessDPIAware();
-    applicationWindow_ = std::make_unique<ApplicationWindow>();
 }
 
 void WidgetSet::showMessage(
@@ -41,21 +39,6 @@ void WidgetSet::quitLoop()
 void WidgetSet::setErrorSink(ws::ErrorSink sink)
 {
     setEscapedErrorSink(std::move(sink));
-}
-
-// The show state the program's starter asked for, or the normal one.
-int WidgetSet::launchShowState() const
-{
-    STARTUPINFOA startup {};
-    startup.cb = sizeof startup;
-    GetStartupInfoA(&startup);
-    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
-}
-
-// The caption of the application window, which its taskbar button shows.
-void WidgetSet::setApplicationTitle(const std::string& title)
-{
-    applicationWindow_->setTitle(title);
 }
 
 } // namespace vcl::win32

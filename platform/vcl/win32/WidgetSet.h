@@ -1,19 +1,21 @@
 #pragma once
 
-#include "ApplicationWindow.h"
+#include "Application.h"
 #include "vcl/WidgetSet.h"
 
 #include <memory>
 
 namespace vcl::win32 {
 
-// The Win32 widget set: the application's own window, the system's message
-// boxes and message loop (WidgetSet.cpp); each control's file makes its
-// native side.
+// The Win32 widget set: the system's message boxes and message loop
+// (WidgetSet.cpp); the application's file and each control's make their
+// native sides.
 class WidgetSet final : public ws::WidgetSet {
 public:
     WidgetSet();
 
+    std::unique_ptr<ws::ApplicationPeer> createApplication(
+        ws::ApplicationEvents& events, const ws::ApplicationState& state) override;
     std::unique_ptr<ws::FormPeer> createForm(
         ws::FormEvents& events, const ws::FormState& state) override;
     std::unique_ptr<ws::EditPeer> createEdit(
@@ -28,13 +30,11 @@ public:
     void runLoop() override;
     void quitLoop() override;
     void setErrorSink(ws::ErrorSink sink) override;
-    [[nodiscard]] int launchShowState() const override;
-    void setApplicationTitle(const std::string& title) override;
 
 private:
-    // Made once the process is told of the display's density, as every
-    // window must be.
-    std::unique_ptr<ApplicationWindow> applicationWindow_;
+    // The owner of every form's window; the framework owns it, and lets
+    // every form go first.
+    Application* application_ = nullptr;
 };
 
 } // namespace vcl::win32

@@ -5,7 +5,7 @@
 
 namespace vcl::win32 {
 
-void registerWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor)
+void registerWindowClass(const char* name, WNDPROC procedure, const char* icon, HCURSOR cursor)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA windowClass {};
@@ -15,9 +15,9 @@ void registerWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor)
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     // The icon of the title bar and of the taskbar button.
-    windowClass.hIcon = LoadIconA(instance, "MAINICON");
+    windowClass.hIcon = LoadIconA(instance, icon);
     windowClass.hIconSm
-        = static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        = static_cast<HICON>(LoadImageA(instance, icon, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
     windowClass.hCursor = cursor;
     windowClass.lpszClassName = name;
     if (RegisterClassExA(&windowClass) == 0)

@@ -1,17 +1,19 @@
 #pragma once
 
 // What the widget set's own top-level windows (the application window and
-// the forms' windows) share: their window class, and the object each was
-// made for.
+// the forms' windows) share: their window class, the object each was made
+// for, and their minimize.
 
 #include "System.h"
 
 namespace vcl::win32 {
 
-// Registers a window class of the program's, with the program's icon, unless
-// it is registered already; throws when the system refuses. cursor is the
+// Registers a window class of the program's, with the icon of that name
+// among the executable's resources (none where it has none), unless it is
+// registered already; throws when the system refuses. cursor is the
 // class's, or none.
-void registerWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor = nullptr);
+void registerWindowClass(
+    const char* name, WNDPROC procedure, const char* icon, HCURSOR cursor = nullptr);
 
 // The object whose window this is, as CreateWindowExA was given it: stored
 // with the window as the window is made (WM_NCCREATE), and read back for
@@ -24,6 +26,17 @@ template <typename Object> Object* objectOf(HWND window, UINT message, LPARAM lP
             window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     return reinterpret_cast<Object*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// A system command, from the title bar, the system menu or the taskbar
+// button: a minimize goes to events instead of the system, and true is
+// returned; any other command is the system's.
+template <typename Events> bool minimizeCommanded(WPARAM command, Events& events)
+{
+    if ((command & 0xFFF0) != SC_MINIMIZE)
+        return false;
+    events.minimizeRequested();
+    return true;
 }
 
 } // namespace vcl::win32

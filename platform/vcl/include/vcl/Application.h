@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -33,7 +34,14 @@ inline constexpr int kRuntimeErrorUnhandled = 217;
 // escaping an event handler, or anything else the widget set does for a
 // native event, is shown in an error box and the loop goes on. Closing the
 // main form ends the loop.
-class TApplication : public TComponent {
+//
+// Minimizing: the program goes to its button as a whole, however it is
+// asked (a form's minimize, the button's, the system's), and every shown
+// form goes with it. Restoring it, whatever asks for it, shows again each
+// of those forms that is still open, in the state it had, and activates the
+// one last active, or else the first. Close, in the button's menu, closes
+// every open form.
+class TApplication : public TComponent, public ws::ApplicationEvents {
 public:
     explicit TApplication(std::unique_ptr<ws::WidgetSet> widgetSet);
     ~TApplication() override;
@@ -59,8 +67,25 @@ public:
     // Destroys every form the application owns.
     void destroyForms();
 
-    // A form was closed: when it is the main form, the loop ends.
+    // Minimizes and restores the program (see above). With activate false,
+    // the activation stays where it is.
+    void minimize(bool activate = true);
+    void restore();
+    [[nodiscard]] bool minimized() const { return minimized_; }
+
+    // What a form tells the application of itself: it was activated; it was
+    // closed (when it is the main form, the loop ends); it was restored on
+    // its own, where each form has a button of its own; it is going.
+    void formActivated(TForm& form);
     void formClosed(const TForm& form);
+    void formRestored(TForm& form);
+    void formDestroyed(const TForm& form);
+
+    // Native input: the program's button, or the system, asked to minimize
+    // it; it was restored; Close was chosen in the button's menu.
+    void minimizeRequested() override { minimize(); }
+    void restored() override;
+    void closeRequested() override;
 
     // The error box: stop icon, one OK button, captioned with the title.
     void showException(const std::exception& error);
@@ -68,9 +93,21 @@ public:
     [[nodiscard]] ws::WidgetSet& widgetSet() const { return *widgetSet_; }
 
 private:
+    // The application's forms, in creation order.
+    [[nodiscard]] std::vector<TForm*> forms() const;
+    // Shows the forms a minimize took along again; active, when one of them,
+    // is shown last and activated, else the first is.
+    void showMinimizedForms(TForm* active);
+
     std::unique_ptr<ws::WidgetSet> widgetSet_;
+    std::unique_ptr<ws::ApplicationPeer> peer_;
     std::string title_;
     TForm* mainForm_ = nullptr;
+    bool minimized_ = false;
+    // The open forms the program's minimize took along, in creation order.
+    std::vector<TForm*> minimizedForms_;
+    // The form last active, or null.
+    TForm* lastActive_ = nullptr;
 };
 
 // The application object of the process, while there is one.

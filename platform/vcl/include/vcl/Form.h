@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// A window as the system's own calls take it.
+struct HWND__;
+using HWND = HWND__*;
+
 namespace vcl {
 
 class TControl;
@@ -40,6 +44,12 @@ class TWinControl;
 //
 // Closing is always allowed and asks nothing: the window is hidden, and when
 // the form is the application's main form the message loop ends.
+// Minimizing is the application's: the program goes to its button with every
+// shown form (see TApplication).
+//
+// The form's placement and window state follow the window: a move or a
+// resize by the user or the desktop changes left(), top() and the client
+// size, as the window's native side reports them.
 class TForm : public TComponent, public ws::FormEvents {
 public:
     explicit TForm(TComponent* owner);
@@ -56,12 +66,21 @@ public:
     [[nodiscard]] const ws::TBorderIcons& borderIcons() const { return borderIcons_; }
     [[nodiscard]] int pixelsPerInch() const { return pixelsPerInch_; }
     [[nodiscard]] int textHeight() const { return textHeight_; }
+    // Shown and not closed since; a form minimized with the program is
+    // still visible.
+    [[nodiscard]] bool visible() const { return visible_; }
+    [[nodiscard]] TWindowState windowState() const { return windowState_; }
+    // The state the form comes back in when it is restored: its state before
+    // it was minimized.
+    [[nodiscard]] TWindowState restoredState() const { return restoredState_; }
 
     // The controls, in creation order, and the focusable ones in tab order.
     [[nodiscard]] std::vector<TControl*> controls() const;
     [[nodiscard]] std::vector<TWinControl*> tabOrder() const;
 
-    // Makes the native window, where it does not exist yet, and shows it.
+    // Makes the native window, where it does not exist yet, and shows it,
+    // activated; minimized, it goes to the program's button with the
+    // program, which keeps the activation where it is.
     void show(TWindowState state = TWindowState::wsNormal);
     // Closes the form as the user's close does (see above).
     void close();
@@ -72,7 +91,8 @@ public:
     [[nodiscard]] TWinControl* activeButton() const;
 
     [[nodiscard]] ws::FormPeer* peer() const { return peer_.get(); }
-    // The native window, for calls that take an owner window; null until shown.
+    // The native window, for the system's calls that take an owner window;
+    // null until shown.
     [[nodiscard]] HWND handle() const;
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
@@ -87,11 +107,16 @@ public:
 
     // Native input: a key pressed while the window itself has the focus;
     // the window became the active one, or stopped being it; the user asked
-    // to close the window.
+    // to close the window, or to minimize it; the window was moved, resized,
+    // or changed its state.
     bool keyDown(TKey key, TShiftState shift) override { return keyDown(nullptr, key, shift); }
     void activated() override;
     void deactivated() override;
     void closeRequested() override { close(); }
+    void minimizeRequested() override;
+    void moved(int left, int top) override;
+    void resized(TSize clientSize) override;
+    void windowStateChanged(TWindowState state) override;
 
     // Moves the focus along the tab order, from the focused control.
     void selectNext(bool forward);
@@ -152,6 +177,9 @@ private:
     ws::TBorderIcons borderIcons_;
     int pixelsPerInch_ = kDesignPixelsPerInch;
     int textHeight_ = kDesignTextHeight;
+    bool visible_ = false;
+    TWindowState windowState_ = TWindowState::wsNormal;
+    TWindowState restoredState_ = TWindowState::wsNormal;
     TWinControl* focused_ = nullptr;
     // The control that had the focus when the window was last deactivated.
     TWinControl* remembered_ = nullptr;

@@ -27,8 +27,15 @@ struct StoredResource {
 // definition is one that the Windows linker cannot link to.
 extern const StoredResource* const kStoredResources;
 
-// The executable's icon as XPM data, where the program links one in: the icon
-// of the application and so of every window it shows.
-[[gnu::weak]] extern const char* const* const kMainIcon;
+// The program's icon as XPM data, the icon of every window it shows, and the
+// id of its desktop entry, where the build links them in; only their reader
+// declares them weak, as the table above.
+extern const char* const* const kMainIcon;
+extern const char* const kDesktopId;
+
+// Those two, or null where the executable links none in (always on Windows,
+// where the icon is among the executable's own resources, as MAINICON).
+const char* const* linkedMainIcon();
+const char* linkedDesktopId();
 
 } // namespace vcl

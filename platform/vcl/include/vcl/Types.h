@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-// A native window, as the platform's own calls take it.
-struct HWND__;
-
 namespace vcl {
 
-using HWND = ::HWND__*;
+// A native window as the widget set hands it out: to be passed back to
+// what takes an owner window, never looked into.
+struct NativeWindow;
+using WindowHandle = NativeWindow*;
 
 // A rectangle in pixels: its top-left corner and its size.
 struct TRect {

@@ -1,15 +1,20 @@
 #pragma once
 
-// What a widget set does for the framework: the native side of forms and
-// controls. State goes in, events come out. The framework keeps every value
-// and every rule; a widget set creates the native controls in the state it
-// is handed, applies each later change it is handed, and keeps no copy of
-// its own (it may ask a native control what it holds). What happened
-// natively goes up as plain calls to the sink each native side is made
-// with: a key, a click, a text change, a focus move, an activation, a close
-// request. The rules those set off are the framework's, and an error
-// escaping the handling of a native event goes to the error sink the
-// framework gave.
+// What a widget set does for the framework: the native side of the
+// application, its forms and their controls. State goes in, events come out.
+// The framework keeps every value and every rule; a widget set creates the
+// native side in the state it is handed and applies each later change it is
+// handed. What happened natively goes up as plain calls to the sink each
+// native side is made with: a key, a click, a text change, a focus move, an
+// activation, a move, a minimize or close request. The rules those set off
+// are the framework's, and an error escaping the handling of a native event
+// goes to the error sink the framework gave.
+//
+// A native side keeps of that state only what its toolkit asks it for
+// outside any call of the framework's, as painting does (a label's text
+// colour and transparency, a window's background brush) and the pointer's
+// shape over a control; anything else it needs it asks its native control.
+// Nothing is decided by what it keeps.
 
 #include "vcl/Types.h"
 
@@ -42,8 +47,8 @@ public:
 
 class EditEvents : public virtual FocusEvents {
 public:
-    // The text in the field is now text. A change the framework made may
-    // be reported too.
+    // The text in the field is now text: every change is reported, the
+    // framework's own too, which the framework tells by its own copy.
     virtual void textChangedNatively(const std::string& text) = 0;
 };
 
@@ -68,6 +73,28 @@ public:
     virtual void activated() = 0;
     virtual void deactivated() = 0;
     // The user asked to close the window; closing is the framework's.
+    virtual void closeRequested() = 0;
+    // The user asked to minimize the window; minimizing is the framework's.
+    virtual void minimizeRequested() = 0;
+    // The window's outer top-left corner, its client area and its state are
+    // now these, whoever changed them: the user, the desktop or the
+    // framework. Told only of a window that is shown and not minimized,
+    // except for the state.
+    virtual void moved(int left, int top) = 0;
+    virtual void resized(TSize clientSize) = 0;
+    virtual void windowStateChanged(TWindowState state) = 0;
+};
+
+// What the desktop reports of the program as a whole, where it shows the
+// program apart from its windows (on Windows, its taskbar button).
+class ApplicationEvents {
+public:
+    virtual ~ApplicationEvents() = default;
+    // The user asked to minimize the program, or the system minimized it.
+    virtual void minimizeRequested() = 0;
+    // The program was restored from its button, whatever asked for it.
+    virtual void restored() = 0;
+    // Close, in the menu of the program's button.
     virtual void closeRequested() = 0;
 };
 
@@ -131,6 +158,38 @@ public:
     [[nodiscard]] virtual TSize textExtent() const = 0;
 };
 
+// The program as the desktop shows it.
+struct ApplicationState {
+    // The program's name apart from its windows (on Windows, its taskbar
+    // button's text). No window's caption changes with it.
+    std::string title;
+    // The program's icon, which every window shows too: its name among the
+    // executable's own resources where the system keeps icons there
+    // (Windows), and its image as XPM data where the executable links one
+    // in, or null.
+    std::string iconName;
+    const char* const* iconImage = nullptr;
+    // The id of the program's desktop entry, by which a Linux desktop shows
+    // the program's name and icon; empty where there is none.
+    std::string desktopId;
+};
+
+class ApplicationPeer {
+public:
+    virtual ~ApplicationPeer() = default;
+    virtual void setTitle(const std::string& title) = 0;
+    // Takes the program to its button, where the desktop has one; its forms
+    // are the framework's to hide or minimize first. With activate false,
+    // the activation stays where it is.
+    virtual void minimize(bool activate) = 0;
+    // Brings the program back from its button; the forms are the
+    // framework's to show again.
+    virtual void restore() = 0;
+    // The show state the program was launched with, as the system numbers
+    // it (1 is normal).
+    [[nodiscard]] virtual int launchShowState() const = 0;
+};
+
 struct TBorderIcons {
     bool systemMenu = true;
     bool minimize = true;
@@ -160,7 +219,11 @@ public:
     // The outer top-left corner of the window, and the size of its client
     // area.
     virtual void setPlacement(int left, int top, TSize clientSize) = 0;
-    virtual void show(TWindowState state) = 0;
+    // Shows the window in state, activated or not. Minimized, it goes with
+    // the program to the program's button where the desktop has one, and is
+    // hidden; elsewhere it is minimized to a button of its own. A window
+    // hidden maximized shows maximized again without activation too.
+    virtual void show(TWindowState state, bool activate) = 0;
     // Hides the window; it stays made, and can be shown again.
     virtual void hide() = 0;
 
@@ -169,7 +232,7 @@ public:
     // The height of "0" as text is drawn in the font: ascent plus descent.
     [[nodiscard]] virtual int textHeight(const TFont& font) const = 0;
     // The native window, for calls that need an owner window.
-    [[nodiscard]] virtual HWND handle() const = 0;
+    [[nodiscard]] virtual WindowHandle handle() const = 0;
 };
 
 enum class TMessageIcon { none, error };
@@ -183,7 +246,11 @@ public:
     virtual ~WidgetSet() = default;
 
     // Each makes a native side in the state given, in its parent's window;
-    // its native input goes to events.
+    // its native input goes to events. The application's comes first, and
+    // goes after every form's.
+    virtual std::unique_ptr<ApplicationPeer> createApplication(
+        ApplicationEvents& events, const ApplicationState& state)
+        = 0;
     virtual std::unique_ptr<FormPeer> createForm(FormEvents& events, const FormState& state) = 0;
     virtual std::unique_ptr<EditPeer> createEdit(
         FormPeer& parent, EditEvents& events, const ControlState& state)
@@ -208,14 +275,6 @@ public:
 
     // Where errors escaping the handling of native events go from now on.
     virtual void setErrorSink(ErrorSink sink) = 0;
-
-    // The show state the program was launched with (1 is normal).
-    [[nodiscard]] virtual int launchShowState() const = 0;
-
-    // The application's title: what the desktop shows for the program as a
-    // whole (on Windows, its taskbar button), where it shows the program
-    // apart from its windows. No window's caption changes with it.
-    virtual void setApplicationTitle(const std::string& title) = 0;
 };
 
 // The widget set of this build, made as the framework comes up.

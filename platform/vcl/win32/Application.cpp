@@ -1,0 +1,155 @@
+#include "Application.h"
+
+#include "Errors.h"
+#include "Form.h"
+#include "WidgetSet.h"
+#include "WindowClass.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vcl::win32 {
+
+namespace {
+
+constexpr const char* kApplicationClass = "VclApplication";
+
+} // namespace
+
+// A popup, which the system does not stretch to a title bar's least size:
+// with no size it is never seen. The caption and the system menu are what
+// the taskbar button shows and offers; it is shown with the first form.
+// The forms' windows show the program's icon too.
+Application::Application(ws::ApplicationEvents& events, const ws::ApplicationState& state)
+    : events_(events)
+{
+    const char* icon = state.iconName.c_str();
+    registerWindowClass(kApplicationClass, &Application::procedure, icon);
+    registerWindowClass(kFormClass, &Form::procedure, icon,
+        LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
+    window_ = CreateWindowExA(0, kApplicationClass, state.title.c_str(),
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr,
+        nullptr, GetModuleHandleA(nullptr), this);
+    if (window_ == nullptr)
+        throw std::runtime_error("cannot create the application window");
+}
+
+Application::~Application()
+{
+    SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+}
+
+std::unique_ptr<ws::ApplicationPeer> WidgetSet::createApplication(
+    ws::ApplicationEvents& events, const ws::ApplicationState& state)
+{
+    auto application = std::make_unique<Application>(events, state);
+    application_ = application.get();
+    return application;
+}
+
+void Application::setTitle(const std::string& title)
+{
+    SetWindowTextA(window_, title.c_str());
+}
+
+// The application keeps the activation while minimized, as a minimized
+// window does; with no form shown, it has nothing to hand it on to.
+void Application::minimize(bool activate)
+{
+    if (IsIconic(window_) != FALSE)
+        return;
+    if (activate)
+        SetActiveWindow(window_);
+    ShowWindow(window_, activate ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
+}
+
+void Application::restore()
+{
+    if (IsIconic(window_) != FALSE)
+        ShowWindow(window_, SW_RESTORE);
+}
+
+// The show state the program's starter asked for, or the normal one.
+int Application::launchShowState() const
+{
+    STARTUPINFOA startup {};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+void Application::formShowing()
+{
+    if (IsWindowVisible(window_) == FALSE)
+        ShowWindow(window_, SW_SHOWNA);
+}
+
+namespace {
+
+BOOL CALLBACK findShownOwned(::HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<std::pair<::HWND, ::HWND>*>(data);
+    if (GetWindow(window, GW_OWNER) != search.first || IsWindowVisible(window) == FALSE)
+        return TRUE;
+    search.second = window;
+    return FALSE;
+}
+
+} // namespace
+
+// The application window itself has nothing to do with the activation: it
+// goes on to the window the system says was last active among those it
+// owns, or else to one that is shown. False when none is shown.
+bool Application::activateForm() const
+{
+    ::HWND target = GetLastActivePopup(window_);
+    if (target == window_ || IsWindowVisible(target) == FALSE) {
+        std::pair<::HWND, ::HWND> search { window_, nullptr };
+        EnumThreadWindows(
+            GetCurrentThreadId(), &findShownOwned, reinterpret_cast<LPARAM>(&search));
+        target = search.second;
+    }
+    if (target == nullptr)
+        return false;
+    SetActiveWindow(target);
+    return true;
+}
+
+LRESULT CALLBACK Application::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = objectOf<Application>(window, message, lParam);
+    bool done = false;
+    if (self != nullptr)
+        guarded([&] { done = self->dispatch(message, wParam); });
+    return done ? 0 : DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool Application::dispatch(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_SYSCOMMAND:
+        return minimizeCommanded(wParam, events_);
+    case WM_SIZE:
+        // However the window was minimized or restored: by its button, by
+        // the application, or by the system.
+        if (wParam == SIZE_MINIMIZED)
+            events_.minimizeRequested();
+        else if (IsWindowVisible(window_) != FALSE)
+            events_.restored();
+        return false;
+    case WM_ACTIVATE:
+        // Handed on at once: while this window has the focus, none of the
+        // program's windows could take the X focus under Wine, which gives
+        // none to a window of no size.
+        return LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && activateForm();
+    case WM_CLOSE:
+        // Close in the taskbar button's menu.
+        events_.closeRequested();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace vcl::win32
