@@ -163,9 +163,10 @@ std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
 {
     auto peer = std::make_unique<FakeForm>(*this, events);
     peer->name = state.name;
-    peer->setCaption(state.caption);
-    peer->setColor(state.color);
-    peer->setBorder(state.sizeable, state.borderIcons);
+    peer->caption = state.caption;
+    peer->color = state.color;
+    peer->sizeable = state.sizeable;
+    peer->borderIcons = state.borderIcons;
     peer->setPlacement(state.left, state.top, state.clientSize);
     return peer;
 }

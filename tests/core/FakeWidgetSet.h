@@ -159,13 +159,6 @@ public:
     FakeForm(const FakeForm&) = delete;
     FakeForm& operator=(const FakeForm&) = delete;
 
-    void setCaption(const std::string& to) override { caption = to; }
-    void setColor(vcl::TColor to) override { color = to; }
-    void setBorder(bool isSizeable, const vcl::ws::TBorderIcons& icons) override
-    {
-        sizeable = isSizeable;
-        borderIcons = icons;
-    }
     void setPlacement(int x, int y, vcl::TSize size) override
     {
         left = x;

@@ -15,9 +15,6 @@ public:
     explicit Form(ws::FormEvents& events);
     ~Form() override;
 
-    void setCaption(const std::string& caption) override;
-    void setColor(TColor color) override;
-    void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
     void show(TWindowState state, bool activate) override;
     void hide() override;
@@ -29,6 +26,11 @@ public:
     }
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
+
+    // The window's caption, colour and border, as it is made.
+    void setCaption(const std::string& caption);
+    void setColor(TColor color);
+    void setBorder(bool sizeable, const ws::TBorderIcons& icons);
 
 private:
     class Window;

@@ -38,18 +38,25 @@ SIZE outerSize(DWORD style, TSize clientSize)
 } // namespace
 
 // Made in the state the framework hands over, caption, border and placement
-// in the one call that creates the window.
+// in the one call that creates the window. A system colour's brush is the
+// system's own, which follows the desktop's colours.
 Form::Form(Application& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
     , application_(application)
 {
+    backgroundColor_ = toColorRef(state.color);
+    ownsBackground_ = !isSystemColor(state.color);
+    background_ = ownsBackground_ ? CreateSolidBrush(backgroundColor_)
+                                  : GetSysColorBrush(static_cast<int>(state.color & ~kSystemColor));
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
     const SIZE outer = outerSize(style, state.clientSize);
     window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
         outer.cx, outer.cy, application_.handle(), nullptr, GetModuleHandleA(nullptr), this);
-    if (window_ == nullptr)
+    if (window_ == nullptr) {
+        if (ownsBackground_)
+            DeleteObject(background_);
         throw std::runtime_error("cannot create a form's window");
-    setColor(state.color);
+    }
 }
 
 Form::~Form()
@@ -76,30 +83,6 @@ std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
 Form* formOf(::HWND window)
 {
     return reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-void Form::setCaption(const std::string& caption)
-{
-    SetWindowTextA(window_, caption.c_str());
-}
-
-void Form::setColor(TColor color)
-{
-    if (ownsBackground_)
-        DeleteObject(background_);
-    backgroundColor_ = toColorRef(color);
-    ownsBackground_ = !isSystemColor(color);
-    background_ = ownsBackground_ ? CreateSolidBrush(backgroundColor_)
-                                  : GetSysColorBrush(static_cast<int>(color & ~kSystemColor));
-    InvalidateRect(window_, nullptr, TRUE);
-}
-
-void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
-{
-    const DWORD style = windowStyle(sizeable, icons);
-    SetWindowLongPtrA(window_, GWL_STYLE, static_cast<LONG_PTR>(style));
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // left, top is the outer corner; the frame is added around the client size.

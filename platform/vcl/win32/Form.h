@@ -18,9 +18,6 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    void setCaption(const std::string& caption) override;
-    void setColor(TColor color) override;
-    void setBorder(bool sizeable, const ws::TBorderIcons& icons) override;
     void setPlacement(int left, int top, TSize clientSize) override;
     void show(TWindowState state, bool activate) override;
     void hide() override;

@@ -196,8 +196,10 @@ struct TBorderIcons {
     bool maximize = true;
 };
 
-// A form's state as its window is made: the outer top-left corner at left,
-// top around a client area of clientSize.
+// A form's state as its window is made: its caption, colour, border (a
+// single fixed one, or a sizeable one) and title bar icons, and its outer
+// top-left corner at left, top around a client area of clientSize. Only the
+// placement changes afterwards.
 struct FormState {
     std::string name;
     std::string caption;
@@ -212,10 +214,6 @@ struct FormState {
 class FormPeer {
 public:
     virtual ~FormPeer() = default;
-    virtual void setCaption(const std::string& caption) = 0;
-    virtual void setColor(TColor color) = 0;
-    // A single fixed border, or a sizeable one, and the title bar's icons.
-    virtual void setBorder(bool sizeable, const TBorderIcons& icons) = 0;
     // The outer top-left corner of the window, and the size of its client
     // area.
     virtual void setPlacement(int left, int top, TSize clientSize) = 0;
