@@ -100,8 +100,8 @@ public:
 
 // A control's whole state, handed to its native side as it is made, so that
 // it can be made in that state. Afterwards the core hands over only what
-// changes; the native side keeps no copy of it. Every control shows from
-// the moment it is made.
+// changes; the native side keeps of it only what painting asks for (see
+// above). Every control shows from the moment it is made.
 struct ControlState {
     // The control's name, by which the desktop's tools find its native side.
     std::string name;
