@@ -122,13 +122,7 @@ source "$here/../support/xserver.sh"
 start_x_server || { echo "$0: no X server started" >&2; exit 1; }
 xdpyinfo >/dev/null || { echo "$0: no X server on $DISPLAY" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
-openbox >"$work/openbox.log" 2>&1 &
-started+=($!)
-for ((tries = 0; ; tries++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    ((tries < long_wait * 10)) || { cat "$work/openbox.log" >&2; exit 1; }
-    sleep 0.1
-done
+start_window_manager || exit 1
 
 hosts=$here/hosts
 

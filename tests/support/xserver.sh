@@ -2,7 +2,8 @@
 # Sourced by the test scripts that show windows, after started.sh, with
 # long_wait set: start_x_server starts a virtual X server on a free display,
 # appends it to started and exports DISPLAY. Fails, with the server's log,
-# when it does not come up.
+# when it does not come up. start_window_manager then starts openbox on it
+# and waits until it names itself on the root window.
 #
 # The display is named, so that the server takes the display's lock file in
 # /tmp, which every test shares; with -displayfd it would take none and go
@@ -49,4 +50,18 @@ start_x_server() {
     echo "# the X server did not start:" >&2
     sed 's/^/#   /' "$work/xvfb.log" >&2
     return 1
+}
+
+start_window_manager() {
+    local -r deadline=$((SECONDS + long_wait))
+    openbox >"$work/openbox.log" 2>&1 &
+    started+=($!)
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ((SECONDS >= deadline)); then
+            echo "# the window manager did not start:" >&2
+            sed 's/^/#   /' "$work/openbox.log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }

@@ -17,14 +17,7 @@ long_wait=30
 # shellcheck source=tests/support/xserver.sh
 source "$here/../support/xserver.sh"
 start_x_server || { echo "$0: no X server started" >&2; exit 1; }
-
-openbox >"$work/openbox.log" 2>&1 &
-started+=($!)
-deadline=$((SECONDS + long_wait))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    ((SECONDS < deadline)) || { cat "$work/openbox.log" >&2; exit 1; }
-    sleep 0.1
-done
+start_window_manager || exit 1
 
 status=0
 "$@" || status=$?
