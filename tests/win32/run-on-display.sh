@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program that shows windows under Wine, on a virtual X
 # server of its own and in a Wine prefix made for the run, both removed
-# after it. The program looks no names up, so it runs in no network
-# namespace of its own. Exits with the program's exit status, or 77 where
+# after it. There is no window manager, so Wine is told to manage the
+# windows itself: it would otherwise wait for one to withdraw each window
+# it hides, 2 s each time. The program looks no names up, so it runs in no
+# network namespace of its own. Exits with the program's exit status, or 77 where
 # the loader cannot run here (tests/support/wine.sh).
 # Usage: run-on-display.sh WINE WINESERVER PROGRAM [ARGUMENT...]
 set -euo pipefail
@@ -27,6 +29,7 @@ long_wait=$((90 * $(wine_scale)))
 start_x_server || { echo "$0: no X server started" >&2; exit 1; }
 
 wine_make_prefix "$work/prefix"
+printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="N"\n' >>"$WINEPREFIX/user.reg"
 status=0
 "$wine" "$@" || status=$?
 exit "$status"
