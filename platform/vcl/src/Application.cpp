@@ -94,22 +94,12 @@ void TApplication::destroyForms()
     mainForm_ = nullptr;
 }
 
-std::vector<TForm*> TApplication::forms() const
-{
-    std::vector<TForm*> result;
-    for (TComponent* component : components()) {
-        if (auto* form = dynamic_cast<TForm*>(component))
-            result.push_back(form);
-    }
-    return result;
-}
-
 // Also when minimized already: a form shown since goes to the button too.
 void TApplication::minimize(bool activate)
 {
     // Set first: a form reports its own minimize as it is minimized.
     const bool wasMinimized = std::exchange(minimized_, true);
-    for (TForm* form : forms()) {
+    for (TForm* form : componentsOf<TForm>()) {
         if (form->visible()
             && std::find(minimizedForms_.begin(), minimizedForms_.end(), form)
                 == minimizedForms_.end()) {
@@ -164,7 +154,7 @@ void TApplication::showMinimizedForms(TForm* active)
 
 void TApplication::closeRequested()
 {
-    for (TForm* form : forms()) {
+    for (TForm* form : componentsOf<TForm>()) {
         if (form->visible())
             form->close();
     }

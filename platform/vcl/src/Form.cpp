@@ -29,12 +29,7 @@ TForm::~TForm()
 
 std::vector<TControl*> TForm::controls() const
 {
-    std::vector<TControl*> result;
-    for (TComponent* component : components()) {
-        if (auto* control = dynamic_cast<TControl*>(component))
-            result.push_back(control);
-    }
-    return result;
+    return componentsOf<TControl>();
 }
 
 std::vector<TWinControl*> TForm::tabOrder() const

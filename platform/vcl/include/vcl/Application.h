@@ -93,8 +93,6 @@ public:
     [[nodiscard]] ws::WidgetSet& widgetSet() const { return *widgetSet_; }
 
 private:
-    // The application's forms, in creation order.
-    [[nodiscard]] std::vector<TForm*> forms() const;
     // Shows the forms a minimize took along again; active, when one of them,
     // is shown last and activated, else the first is.
     void showMinimizedForms(TForm* active);

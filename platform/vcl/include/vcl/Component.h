@@ -30,6 +30,16 @@ public:
 
     // The components owned, in the order they were created.
     [[nodiscard]] const std::vector<TComponent*>& components() const { return components_; }
+    // Those of them that are Components, in the same order.
+    template <typename Component> [[nodiscard]] std::vector<Component*> componentsOf() const
+    {
+        std::vector<Component*> result;
+        for (TComponent* component : components_) {
+            if (auto* wanted = dynamic_cast<Component*>(component))
+                result.push_back(wanted);
+        }
+        return result;
+    }
     // The owned component of that name, or nullptr.
     [[nodiscard]] TComponent* findComponent(const std::string& name) const;
 
