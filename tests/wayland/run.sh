@@ -199,13 +199,16 @@ read_clipboard() {
     return 1
 }
 # Polls the clipboard until it holds the expected text, the program has
-# ended, or the wait runs out; clipboard holds what it held last.
-wait_for_clipboard() { # expected
-    local -r deadline=$((SECONDS + short_wait))
+# ended, or the wait runs out; clipboard holds what it held last. A command
+# given after the text runs before each look.
+wait_for_clipboard() { # expected [command...]
+    local -r deadline=$((SECONDS + short_wait)) expected=$1
+    shift
     clipboard=
     while ((SECONDS < deadline)); do
+        if (($#)); then "$@"; fi
         read_clipboard || return 1
-        [[ $clipboard == "$1" ]] && return 0
+        [[ $clipboard == "$expected" ]] && return 0
         program_running || return 1
         sleep 0.1
     done
@@ -320,16 +323,7 @@ exec {shell_input}<>"$commands"
 # field. The script, quicker than any user, may get there first, so it
 # copies again until the clipboard holds the address or the wait runs out.
 copy_until() { # expected
-    local -r deadline=$((SECONDS + short_wait))
-    clipboard=
-    while ((SECONDS < deadline)); do
-        key LEFTCTRL+C
-        read_clipboard || return 1
-        [[ $clipboard == "$1" ]] && return 0
-        program_running || return 1
-        sleep 0.2
-    done
-    return 1
+    wait_for_clipboard "$1" key LEFTCTRL+C
 }
 what="address field focused, 127.0.0.1 selected at start"
 if copy_until 127.0.0.1; then
