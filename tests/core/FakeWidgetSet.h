@@ -1,11 +1,10 @@
 #pragma once
 
 // A widget set for tests of the framework core: no toolkit, no display. Its
-// peers (the application's among them) keep what the core hands them, and it behaves as a native toolkit
-// does where the core counts on it: the focus moves synchronously with its
-// reports to both controls, an edit reports every text set in it as a
-// native change, and a button presses itself on Space. It keeps no rule of
-// the core's: it does not end its loop when a window is closed, and it
+// peers (the application's among them) keep what the core hands them, and it behaves as a native
+// toolkit does where the core counts on it: the focus moves synchronously with its reports to both
+// controls, an edit reports every text set in it as a native change, and a button presses itself on
+// Space. It keeps no rule of the core's: it does not end its loop when a window is closed, and it
 // gives no focus back when a window is activated again. The display's
 // density and text height, the launch show state and what happens while
 // the loop runs are the test's to set.

@@ -46,8 +46,8 @@ protected:
 
     void forgetShows()
     {
-        for (TForm* each : { static_cast<TForm*>(form), static_cast<TForm*>(second),
-                 static_cast<TForm*>(third) })
+        for (TForm* each :
+            { static_cast<TForm*>(form), static_cast<TForm*>(second), static_cast<TForm*>(third) })
             peerOf(*each).shows.clear();
     }
 
@@ -93,12 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Minimizing, MinimizeWays,
     testing::Values(
         MinimizeCase { "FormThenButton",
             [](FakeWidgetSet& fake, TForm& form) { fake.minimizeWindow(form); },
-            [](FakeWidgetSet& fake, TApplication&, TForm&) { fake.restoreByButton(); }, false,
-            0 },
+            [](FakeWidgetSet& fake, TApplication&, TForm&) { fake.restoreByButton(); }, false, 0 },
         MinimizeCase { "ButtonThenProgram",
             [](FakeWidgetSet& fake, TForm&) { fake.minimizeByButton(); },
-            [](FakeWidgetSet&, TApplication& application, TForm&) { application.restore(); },
-            false, 1 },
+            [](FakeWidgetSet&, TApplication& application, TForm&) { application.restore(); }, false,
+            1 },
         // Where each form has a button of its own, the desktop minimizes
         // and restores a form itself, and tells it after.
         MinimizeCase { "FormOnItsOwnThenItself",
@@ -142,8 +141,8 @@ TEST_P(ClosedWhileMinimized, StaysClosedOnRestore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Minimizing, ClosedWhileMinimized,
-    testing::Values(ClosedCase { "None", false, false, { kShownAgain }, { kActivated },
-                        { kShownAgain } },
+    testing::Values(
+        ClosedCase { "None", false, false, { kShownAgain }, { kActivated }, { kShownAgain } },
         ClosedCase { "Other", true, false, {}, { kActivated }, { kShownAgain } },
         ClosedCase { "LastActive", false, true, { kShownAgain }, {}, { kActivated } }),
     [](const testing::TestParamInfo<ClosedCase>& row) { return row.param.name; });

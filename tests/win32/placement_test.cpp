@@ -45,8 +45,7 @@ TEST_P(Placement, FollowsTheSystemsMove)
 
 INSTANTIATE_TEST_SUITE_P(Win32Placement, Placement,
     ::testing::Values(PlacementCase { "Moved", 137, 61, 0, 0 },
-        PlacementCase { "MovedBack", -20, -10, 0, 0 },
-        PlacementCase { "Resized", 0, 0, 50, 30 }),
+        PlacementCase { "MovedBack", -20, -10, 0, 0 }, PlacementCase { "Resized", 0, 0, 50, 30 }),
     RowName());
 
 } // namespace

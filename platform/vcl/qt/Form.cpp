@@ -7,9 +7,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMoveEvent>
 #include <QResizeEvent>
-#include <QFontMetrics>
 #include <QScreen>
 
 namespace vcl::qt {

@@ -106,8 +106,7 @@ bool Application::activateForm() const
     ::HWND target = GetLastActivePopup(window_);
     if (target == window_ || IsWindowVisible(target) == FALSE) {
         std::pair<::HWND, ::HWND> search { window_, nullptr };
-        EnumThreadWindows(
-            GetCurrentThreadId(), &findShownOwned, reinterpret_cast<LPARAM>(&search));
+        EnumThreadWindows(GetCurrentThreadId(), &findShownOwned, reinterpret_cast<LPARAM>(&search));
         target = search.second;
     }
     if (target == nullptr)
