@@ -103,6 +103,8 @@ FakeWidgetSet::FakeWidgetSet()
     : previous_(currentWidgetSet)
 {
     currentWidgetSet = this;
+    if (onMade)
+        onMade(*this);
 }
 
 FakeWidgetSet::~FakeWidgetSet()
@@ -145,6 +147,8 @@ int FakeApplication::launchShowState() const
 std::unique_ptr<vcl::ws::ApplicationPeer> FakeWidgetSet::createApplication(
     vcl::ws::ApplicationEvents& events, const vcl::ws::ApplicationState& state)
 {
+    if (applicationFails)
+        throw std::runtime_error("cannot create the application window");
     applicationEvents_ = &events;
     applicationState = state;
     applicationTitle = state.title;

@@ -305,9 +305,15 @@ public:
     }
     [[nodiscard]] int formsAlive() const { return formsAlive_; }
 
+    // Runs on each fake as it is made, before anything is made on it.
+    static inline std::function<void(FakeWidgetSet&)> onMade;
+
     int pixelsPerInch = 96;
     int textHeight = 13;
     int showState = 1;
+    // The application's native side cannot be made: createApplication
+    // throws, as a system with no window to give would make it.
+    bool applicationFails = false;
     // What the application's native side was handed: the state it was made
     // in, the title last set, and its minimizes (with activate) and restores.
     vcl::ws::ApplicationState applicationState;

@@ -1,7 +1,8 @@
 // The program's life as runProgram drives it, on the fake widget set and
 // with a fake resolver: Windows Sockets started before the window exists and
-// released after it is gone, while the application still is there, and both
-// failures ending in the fatal error box and exit code 217. One process per
+// released after it is gone, while the application still is there, and every
+// failure (no application window, Windows Sockets not started or not
+// released) ending in the fatal error box and exit code 217. One process per
 // test: the socket module starts only once per process.
 
 #include "FakeResolver.h"
@@ -145,6 +146,27 @@ TEST(Startup, FailedStartEndsWithoutWindow)
     EXPECT_EQ(resolver.releases, 0);
     expectFatalBox(resolver.box);
     EXPECT_FALSE(resolver.formAtBox);
+}
+
+// The application's own native side cannot be made: start-up fails before
+// Windows Sockets is started, with the fatal box on a widget set of its own.
+TEST(Startup, NoApplicationWindowEndsWithTheFatalBox)
+{
+    RecordingResolver resolver;
+    int made = 0;
+    std::optional<fakews::Message> box;
+    FakeWidgetSet::onMade = [&](FakeWidgetSet& fake) {
+        fake.applicationFails = ++made == 1;
+        fake.onMessage = [&](const fakews::Message& message) { box = message; };
+    };
+    const Outcome run = runWith(resolver);
+    FakeWidgetSet::onMade = {};
+    EXPECT_EQ(run.exitCode, 217);
+    EXPECT_FALSE(run.programRan);
+    EXPECT_EQ(resolver.prepares, 0) << "Windows Sockets started without the application";
+    expectFatalBox(box);
+    EXPECT_EQ(vcl::Application, nullptr) << "a failed application object is left behind";
+    EXPECT_FALSE(FakeWidgetSet::exists());
 }
 
 TEST(Startup, FailedReleaseEndsAfterTheWindowIsGone)

@@ -61,9 +61,11 @@ TApplication::TApplication(std::unique_ptr<ws::WidgetSet> widgetSet)
     : TComponent(nullptr)
     , widgetSet_(std::move(widgetSet))
 {
-    Application = this;
     widgetSet_->setErrorSink([this](const std::exception& error) { showException(error); });
     peer_ = widgetSet_->createApplication(*this, initialState());
+    // Only once nothing can fail: a constructor that throws leaves no
+    // application object behind.
+    Application = this;
 }
 
 TApplication::~TApplication()

@@ -115,7 +115,8 @@ extern TApplication* Application;
 // set, the socket components' module starts Windows Sockets, program() runs
 // (title, forms, loop), the forms are destroyed, Windows Sockets
 // is released, the application object goes. Returns the exit code: 0, or 217
-// after a fatal error box when Windows Sockets cannot be started or released.
+// after a fatal error box when the application's native side cannot be made
+// or Windows Sockets cannot be started or released.
 int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program);
 
 } // namespace vcl
