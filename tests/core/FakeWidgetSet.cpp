@@ -165,6 +165,8 @@ vcl::ws::ApplicationEvents& FakeWidgetSet::applicationEvents() const
 std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
     vcl::ws::FormEvents& events, const vcl::ws::FormState& state)
 {
+    if (formsFail)
+        throw std::runtime_error("cannot create a form's window");
     auto peer = std::make_unique<FakeForm>(*this, events);
     peer->name = state.name;
     peer->caption = state.caption;

@@ -294,6 +294,9 @@ public:
     void minimizeByButton() { applicationEvents().minimizeRequested(); }
     void restoreByButton() { applicationEvents().restored(); }
     void closeByButton() { applicationEvents().closeRequested(); }
+    // The program itself is activated (on Windows, its button clicked): the
+    // native side of the form the core hands the activation on to, or null.
+    [[nodiscard]] vcl::ws::FormPeer* activateByButton() { return applicationEvents().activated(); }
     // An error escapes the toolkit's handling of a native event: it goes to
     // the sink the core gave; with none, it goes on up.
     void failInEvent(const std::exception& error);
@@ -314,6 +317,9 @@ public:
     // The application's native side cannot be made: createApplication
     // throws, as a system with no window to give would make it.
     bool applicationFails = false;
+    // No form's window can be made: createForm throws, as a system that
+    // refuses a window would make it.
+    bool formsFail = false;
     // What the application's native side was handed: the state it was made
     // in, the title last set, and its minimizes (with activate) and restores.
     vcl::ws::ApplicationState applicationState;

@@ -13,6 +13,7 @@ namespace {
 using fakews::FakeForm;
 using fakews::FakeWidgetSet;
 using fakews::peerOf;
+using fakews::recordOf;
 using vcl::TApplication;
 using vcl::TForm;
 using vcl::TWindowState;
@@ -147,15 +148,35 @@ INSTANTIATE_TEST_SUITE_P(Minimizing, ClosedWhileMinimized,
         ClosedCase { "LastActive", false, true, { kShownAgain }, {}, { kActivated } }),
     [](const testing::TestParamInfo<ClosedCase>& row) { return row.param.name; });
 
-// Each form comes back in the state it had, maximized too.
+// Each form comes back in the state it had, maximized too: the active one
+// activated in it, another shown in it.
 TEST_F(MinimizeTest, RestoresEachFormInItsState)
 {
     second->windowStateChanged(TWindowState::wsMaximized);
+    third->windowStateChanged(TWindowState::wsMaximized);
     fake.minimizeByButton();
     forgetShows();
     fake.restoreByButton();
+    EXPECT_EQ(shows(*form), Shows { kShownAgain });
     EXPECT_EQ(shows(*second), (Shows { Show { TWindowState::wsMaximized, false } }));
+    EXPECT_EQ(shows(*third), (Shows { Show { TWindowState::wsMaximized, true } }));
     EXPECT_EQ(second->windowState(), TWindowState::wsMaximized);
+}
+
+// The program activated as a whole (its button clicked) hands the
+// activation on to the form last active while it is open, else to the first
+// open one, and to none when every form is closed.
+TEST_F(MinimizeTest, ActivatingTheProgramActivatesTheLastActiveForm)
+{
+    second->activated();
+    EXPECT_EQ(fake.activateByButton(), second->peer());
+    fake.closeWindow(*second);
+    EXPECT_EQ(fake.activateByButton(), form->peer());
+    third->activated();
+    EXPECT_EQ(fake.activateByButton(), third->peer());
+    fake.closeWindow(*third);
+    fake.closeWindow(*form);
+    EXPECT_EQ(fake.activateByButton(), nullptr);
 }
 
 // Close on the button closes every open form, minimized or not, and ends the
@@ -189,15 +210,28 @@ TEST(MinimizedLaunch, ShowsTheMainFormOnRestore)
     formMenuPrincipal = nullptr;
 }
 
-// Where the program was moved, or its window resized, the form's values are
-// the window's.
-TEST_F(MinimizeTest, PlacementFollowsTheWindow)
+// Where the window was moved or its client area changed size (maximized,
+// say), the form's values are the window's, and the link docked to the
+// bottom spans the new client area's bottom edge; back at its size, the
+// link is back where it was described.
+TEST_F(MinimizeTest, DockedLinkFollowsTheClientArea)
 {
-    fake.moveWindow(*form, 321, 123, { 500, 200 });
-    EXPECT_EQ(form->left(), 321);
-    EXPECT_EQ(form->top(), 123);
-    EXPECT_EQ(form->clientWidth(), 500);
-    EXPECT_EQ(form->clientHeight(), 200);
+    const vcl::TRect described = LWEB->bounds();
+    ASSERT_EQ(described, (vcl::TRect { 0, 177, 357, 18 }));
+    form->windowStateChanged(TWindowState::wsMaximized);
+    fake.moveWindow(*form, 0, 0, { 1024, 740 });
+    EXPECT_EQ(form->left(), 0);
+    EXPECT_EQ(form->clientWidth(), 1024);
+    EXPECT_EQ(form->clientHeight(), 740);
+    const vcl::TRect maximized { 0, 740 - 18, 1024, 18 };
+    EXPECT_EQ(LWEB->bounds(), maximized);
+    EXPECT_EQ(peerOf(*LWEB).bounds, maximized);
+    EXPECT_EQ(txtIP->bounds(), recordOf(*txtIP).bounds) << "an undocked control moved";
+
+    form->windowStateChanged(TWindowState::wsNormal);
+    fake.moveWindow(*form, 251, 195, { 357, 195 });
+    EXPECT_EQ(LWEB->bounds(), described);
+    EXPECT_EQ(peerOf(*LWEB).bounds, described);
 }
 
 } // namespace

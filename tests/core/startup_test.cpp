@@ -5,8 +5,8 @@
 // released) ending in the fatal error box and exit code 217. One process per
 // test: the socket module starts only once per process.
 
-#include "FakeResolver.h"
 #include "FakeWidgetSet.h"
+#include "ProgramRun.h"
 #include "UnidadMenuPrincipal.h"
 #include "vcl/Application.h"
 
@@ -17,51 +17,10 @@
 
 namespace {
 
+using coretest::expectFatalBox;
+using coretest::RecordingResolver;
 using fakews::FakeWidgetSet;
 using fakews::peerOf;
-
-// Whether a form object or its window exists now.
-bool anyForm()
-{
-    const bool formObject = vcl::Application != nullptr && !vcl::Application->components().empty();
-    return formObject || (FakeWidgetSet::exists() && FakeWidgetSet::current().formsAlive() > 0);
-}
-
-// Records, when the resolver is prepared and released, what exists then, and
-// the message box that a failure brings up.
-class RecordingResolver : public testsupport::FakeResolver {
-public:
-    bool prepare() override
-    {
-        widgetSetAtPrepare = FakeWidgetSet::exists();
-        formAtPrepare = anyForm();
-        watchForBox();
-        return FakeResolver::prepare();
-    }
-    bool release() override
-    {
-        formAtRelease = anyForm();
-        applicationAtRelease = vcl::Application != nullptr && FakeWidgetSet::exists();
-        watchForBox();
-        return FakeResolver::release();
-    }
-
-    bool widgetSetAtPrepare = false;
-    bool formAtPrepare = true;
-    bool formAtRelease = true;
-    bool applicationAtRelease = false;
-    std::optional<fakews::Message> box;
-    bool formAtBox = true;
-
-private:
-    void watchForBox()
-    {
-        FakeWidgetSet::current().onMessage = [this](const fakews::Message& message) {
-            box = message;
-            formAtBox = anyForm();
-        };
-    }
-};
 
 struct Outcome {
     int exitCode = -1;
@@ -103,18 +62,6 @@ Outcome runWith(RecordingResolver& resolver)
     return run;
 }
 
-// The fatal error box: captioned "Error", giving run-time error 217 and the
-// code address in hexadecimal, with no window to own it.
-void expectFatalBox(const std::optional<fakews::Message>& box)
-{
-    ASSERT_TRUE(box.has_value()) << "no message box";
-    EXPECT_EQ(box->caption, "Error");
-    const std::regex text("Runtime error 217 at [0-9A-F]{8,}");
-    EXPECT_TRUE(std::regex_match(box->text, text)) << box->text;
-    EXPECT_FALSE(std::regex_match(box->text, std::regex(".* 0+"))) << "no address recorded";
-    EXPECT_EQ(box->owner, nullptr);
-}
-
 TEST(Startup, NormalRunStartsAndReleasesAroundTheWindow)
 {
     RecordingResolver resolver;
@@ -149,7 +96,8 @@ TEST(Startup, FailedStartEndsWithoutWindow)
 }
 
 // The application's own native side cannot be made: start-up fails before
-// Windows Sockets is started, with the fatal box on a widget set of its own.
+// Windows Sockets is started, with the fatal box on the widget set that
+// could not make it.
 TEST(Startup, NoApplicationWindowEndsWithTheFatalBox)
 {
     RecordingResolver resolver;

@@ -21,6 +21,7 @@
 #        run.sh failed-start-up    QUORVELT OUTPUT_DIR FAIL_RESOLVER_INIT
 #        (for the Windows program FAIL_RESOLVER_INIT is a wsock32.dll whose
 #        WSAStartup fails)
+#        run.sh damaged-description QUORVELT OUTPUT_DIR
 #        run.sh --wine ... failed-shutdown QUORVELT OUTPUT_DIR FAIL_CLEANUP
 #        (FAIL_CLEANUP: a wsock32.dll whose WSACleanup fails)
 #        run.sh --wine ... launch-show-state QUORVELT OUTPUT_DIR LAUNCHER
@@ -60,7 +61,8 @@ output=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
-    lookup-window | keyboard-and-link | failed-start-up | failed-shutdown | launch-show-state \
+    lookup-window | keyboard-and-link | failed-start-up | damaged-description | failed-shutdown \
+        | launch-show-state \
         | application-window | density) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
@@ -369,6 +371,7 @@ case $scenario in
 lookup-window) lookup_window ;;
 keyboard-and-link) keyboard_and_link "${4:-}" ;;
 failed-start-up) failed_start_up "$4" ;;
+damaged-description) damaged_description ;;
 failed-shutdown) failed_shutdown "$4" ;;
 launch-show-state) launch_show_state "$4" ;;
 application-window) application_window ;;

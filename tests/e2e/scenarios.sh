@@ -399,6 +399,41 @@ failed_shutdown() {
     expect_fatal_box "$text" "the failed shutdown"
 }
 
+# The program's stored description is damaged: a copy of the program whose
+# description of the lookup window names a property that no window has
+# (ClientWidtX, wherever the description is stored). The error comes out of the program's own start-up, as it
+# creates the window: the program ends as when the sockets cannot be
+# started, with the fatal box and 217, and its window is never shown.
+damaged_description() {
+    local copy=$work/damaged/${program##*/} error text
+    mkdir -p "$work/damaged"
+    python3 - "$program" "$copy" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+stored = b"ClientWidth = "
+assert stored in data, "the description is stored as text"
+open(sys.argv[2], "wb").write(data.replace(stored, b"ClientWidtX = "))
+EOF
+    chmod +x "$copy"
+    program=$copy start_program
+    error=$(wait_for_window Error) || give_up "a window titled 'Error' appears"
+    pass "a window titled 'Error' appears"
+    wait_until_active "$error" || give_up "the window manager frames the error box and focuses it"
+    screenshot "$(frame_of "$error")" "$output/damaged-description.png"
+    # shellcheck disable=SC2046
+    if [[ -n $(first_seen $(xdotool search --onlyvisible --name '^Quorvelt$' 2>/dev/null)) ]]; then
+        fail "no window titled 'Quorvelt' is shown behind the error box"
+    else
+        pass "no window titled 'Quorvelt' is shown behind the error box"
+    fi
+    if on_windows; then
+        text=$(win32_probe box Error) || text=
+    else
+        read_box_text "$error" 'Runtime error 217 at *'
+    fi
+    expect_fatal_box "$text" "the damaged description"
+}
+
 # The fatal box's text, then Return to dismiss it, and the exit code 217.
 # The address is where the error was raised, in hex with at least eight
 # digits: a 32-bit program's has exactly eight, a 64-bit one's (Linux, 64-bit
@@ -476,6 +511,9 @@ launch_show_state() {
         expect_eq "launched with show state $shown, the window shows $expected (Win32)" \
             "$expected" "$state"
         [[ $owner == 0x* ]] || give_up "the window shown with $shown has an owner window"
+        if [[ $shown == 3 ]]; then
+            link_follows_the_window "$system"
+        fi
         if [[ -n $other ]]; then
             # Wine hands the X focus on only as the window manager offers it
             # (application_window says so), so what the program took shows
@@ -506,6 +544,37 @@ launch_show_state() {
         wait_for_exit || give_up "the program launched with show state $shown ends when closed"
         expect_eq "exit code after closing the window shown with $shown" 0 "$exit_status"
     done
+}
+
+# The link, docked along the bottom of the client area, follows the window:
+# maximized, it spans the bottom of the maximized client area at full
+# width; restored (SC_RESTORE, as the title bar's button sends it), it is
+# back where the window was designed to have it, 357 x 18 at 0,177.
+link_follows_the_window() { # the probe's lines of the maximized window
+    local -r handle=$(sed -n 's/^handle //p' <<<"$1") link_height=18
+    local client width height deadline state
+    client=$(sed -n 's/^client \([0-9]*x[0-9]*\) at .*/\1/p' <<<"$1")
+    width=${client%x*} height=${client#*x}
+    expect_docked_link "launched maximized, the link spans the bottom of the ${client} client area" \
+        "${width}x${link_height}+0+$((height - link_height))"
+    win32_probe restore "$handle" || give_up "the probe restores the maximized window"
+    deadline=$((SECONDS + short_wait))
+    while ((SECONDS < deadline)); do
+        state=$(win32_probe handle "$handle" 2>/dev/null | sed -n 's/^state //p') || state=
+        [[ $state == normal ]] && break
+        sleep 0.1
+    done
+    expect_eq "the maximized window is restored by SC_RESTORE (Win32)" normal "$state"
+    expect_docked_link "restored, the link is back at 0,177" "357x${link_height}+0+177"
+}
+expect_docked_link() { # what, the link's rectangle as the probe's controls prints it
+    local controls
+    controls=$(win32_probe controls Quorvelt) || controls=
+    if grep -q " $2\$" <<<"$controls"; then
+        pass "$1 (Win32)"
+    else
+        fail "$1 (Win32): no control at $2 among $(tr '\n' ';' <<<"$controls")"
+    fi
 }
 
 # Waits a little for the X focus to be on the window given.

@@ -57,22 +57,28 @@ ws::ApplicationState initialState()
 
 } // namespace
 
-TApplication::TApplication(std::unique_ptr<ws::WidgetSet> widgetSet)
+TApplication::TApplication(ws::WidgetSet& widgetSet)
     : TComponent(nullptr)
-    , widgetSet_(std::move(widgetSet))
+    , widgetSet_(widgetSet)
 {
-    widgetSet_->setErrorSink([this](const std::exception& error) { showException(error); });
-    peer_ = widgetSet_->createApplication(*this, initialState());
-    // Only once nothing can fail: a constructor that throws leaves no
-    // application object behind.
+    peer_ = widgetSet_.createApplication(*this, initialState());
+    // Only once nothing can fail: a constructor that throws leaves neither
+    // an application object nor a sink pointing at it behind.
+    widgetSet_.setErrorSink([this](const std::exception& error) { showException(error); });
     Application = this;
+}
+
+TApplication::TApplication(std::unique_ptr<ws::WidgetSet> widgetSet)
+    : TApplication(*widgetSet)
+{
+    ownedWidgetSet_ = std::move(widgetSet);
 }
 
 TApplication::~TApplication()
 {
     destroyForms();
     peer_.reset();
-    widgetSet_->setErrorSink({});
+    widgetSet_.setErrorSink({});
     Application = nullptr;
 }
 
@@ -87,7 +93,7 @@ void TApplication::run()
     if (mainForm_ == nullptr)
         return;
     mainForm_->show(initialWindowState(peer_->launchShowState()));
-    widgetSet_->runLoop();
+    widgetSet_.runLoop();
 }
 
 void TApplication::destroyForms()
@@ -154,6 +160,23 @@ void TApplication::showMinimizedForms(TForm* active)
     active->peer()->show(active->restoredState(), true);
 }
 
+ws::FormPeer* TApplication::activated()
+{
+    TForm* form = formToActivate();
+    return form != nullptr ? form->peer() : nullptr;
+}
+
+TForm* TApplication::formToActivate() const
+{
+    if (lastActive_ != nullptr && lastActive_->visible())
+        return lastActive_;
+    for (TForm* form : componentsOf<TForm>()) {
+        if (form->visible())
+            return form;
+    }
+    return nullptr;
+}
+
 void TApplication::closeRequested()
 {
     for (TForm* form : componentsOf<TForm>()) {
@@ -171,7 +194,7 @@ void TApplication::formClosed(const TForm& form)
 {
     std::erase(minimizedForms_, &form);
     if (&form == mainForm_)
-        widgetSet_->quitLoop();
+        widgetSet_.quitLoop();
 }
 
 void TApplication::formDestroyed(const TForm& form)
@@ -185,7 +208,7 @@ void TApplication::formDestroyed(const TForm& form)
 
 void TApplication::showException(const std::exception& error)
 {
-    widgetSet_->showMessage(title_, errorBoxText(error.what()), ws::TMessageIcon::error,
+    widgetSet_.showMessage(title_, errorBoxText(error.what()), ws::TMessageIcon::error,
         mainForm_ != nullptr ? mainForm_->peer() : nullptr);
 }
 

@@ -89,8 +89,19 @@ void TForm::moved(int left, int top)
 
 void TForm::resized(TSize clientSize)
 {
+    const bool changed = clientSize != TSize { clientWidth_, clientHeight_ };
     clientWidth_ = clientSize.width;
     clientHeight_ = clientSize.height;
+    if (changed)
+        alignControls();
+}
+
+void TForm::alignControls()
+{
+    if (destroying_)
+        return;
+    for (TControl* control : controls())
+        control->alignWithin({ clientWidth_, clientHeight_ });
 }
 
 // Minimized on its own, where each window has a button of its own, the form
@@ -122,6 +133,7 @@ void TForm::createWindow()
         control->createPeer(widgetSet, *peer_);
     for (TControl* control : controls())
         control->windowMade();
+    alignControls();
     // Scaled to the display, the client area is no longer the described one.
     if (TSize { clientWidth_, clientHeight_ } != described)
         peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });

@@ -72,16 +72,19 @@ void TLabel::loaded()
             name() + ".FocusControl: no control " + focusControlName_ + " takes the focus");
 }
 
-// The focus control may be made after the label; docked to the bottom, the
-// label spans the client width as the form has it on the display.
+// The focus control may be made after the label.
 void TLabel::windowMade()
 {
     if (focusControl_ != nullptr && peer_ != nullptr && focusControl_->peer() != nullptr)
         peer_->setFocusControl(*focusControl_->peer());
-    if (align_ == TAlign::alBottom) {
-        const TForm& owner = form();
-        setBounds({ 0, owner.clientHeight() - height(), owner.clientWidth(), height() });
-    }
+}
+
+// Docked to the bottom, the label spans the client width along the bottom
+// edge, keeping its height.
+void TLabel::alignWithin(TSize clientSize)
+{
+    if (align_ == TAlign::alBottom)
+        setBounds({ 0, clientSize.height - height(), clientSize.width, height() });
 }
 
 void TLabel::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)

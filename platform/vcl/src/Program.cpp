@@ -9,46 +9,55 @@ namespace vcl {
 
 namespace {
 
-// The fatal error box for an error that arose at address in start-up or
-// shutdown; returns the exit code.
-int fatalError(ws::WidgetSet& widgetSet, const void* address)
+// Where the error in hand arose: the framework's socket errors record it;
+// of any other error only the call that let it out of the program is known.
+const void* addressOf(const std::exception_ptr& error, const void* fallback)
 {
-    widgetSet.showMessage("Error", fatalErrorText(address), ws::TMessageIcon::none, nullptr);
-    return kRuntimeErrorUnhandled;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ESocketError& socketError) {
+        if (socketError.address() != nullptr)
+            return socketError.address();
+    } catch (...) {
+    }
+    return fallback;
 }
 
 } // namespace
 
+// Everything but the fatal box runs inside the one try: whatever fails, the
+// forms are destroyed and Windows Sockets released, as far as they came,
+// before the box says so; the application object then goes, and the widget
+// set, which shows the box, last.
 int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program)
 {
-    std::optional<TApplication> application;
+    const void* caller = __builtin_extract_return_addr(__builtin_return_address(0));
+    std::unique_ptr<ws::WidgetSet> widgetSet = ws::createWidgetSet(argc, argv);
+    SocketModule& sockets = SocketModule::instance();
+    std::exception_ptr failure;
     {
-        std::unique_ptr<ws::WidgetSet> widgetSet = ws::createWidgetSet(argc, argv);
+        std::optional<TApplication> application;
         try {
-            application.emplace(std::move(widgetSet));
-        } catch (const std::exception&) {
-            // The application's native side could not be made (on Windows,
-            // its window), and the widget set went with the application:
-            // a new one shows the box.
-            return fatalError(*ws::createWidgetSet(argc, argv), __builtin_return_address(0));
+            application.emplace(*widgetSet);
+            sockets.start();
+            program(*application);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (application)
+            application->destroyForms();
+        try {
+            sockets.stop();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure) {
+            widgetSet->showMessage("Error", fatalErrorText(addressOf(failure, caller)),
+                ws::TMessageIcon::none, nullptr);
         }
     }
-    auto& sockets = SocketModule::instance();
-    try {
-        sockets.start();
-    } catch (const ESocketError& error) {
-        return fatalError(application->widgetSet(), error.address());
-    }
-
-    program(*application);
-    application->destroyForms();
-
-    try {
-        sockets.stop();
-    } catch (const ESocketError& error) {
-        return fatalError(application->widgetSet(), error.address());
-    }
-    return 0;
+    return failure ? kRuntimeErrorUnhandled : 0;
 }
 
 } // namespace vcl

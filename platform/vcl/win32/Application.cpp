@@ -85,33 +85,14 @@ void Application::formShowing()
         ShowWindow(window_, SW_SHOWNA);
 }
 
-namespace {
-
-BOOL CALLBACK findShownOwned(::HWND window, LPARAM data)
-{
-    auto& search = *reinterpret_cast<std::pair<::HWND, ::HWND>*>(data);
-    if (GetWindow(window, GW_OWNER) != search.first || IsWindowVisible(window) == FALSE)
-        return TRUE;
-    search.second = window;
-    return FALSE;
-}
-
-} // namespace
-
 // The application window itself has nothing to do with the activation: it
-// goes on to the window the system says was last active among those it
-// owns, or else to one that is shown. False when none is shown.
-bool Application::activateForm() const
+// goes on to the form the application chooses. False when there is none.
+bool Application::activateForm()
 {
-    ::HWND target = GetLastActivePopup(window_);
-    if (target == window_ || IsWindowVisible(target) == FALSE) {
-        std::pair<::HWND, ::HWND> search { window_, nullptr };
-        EnumThreadWindows(GetCurrentThreadId(), &findShownOwned, reinterpret_cast<LPARAM>(&search));
-        target = search.second;
-    }
-    if (target == nullptr)
+    ws::FormPeer* form = events_.activated();
+    if (form == nullptr)
         return false;
-    SetActiveWindow(target);
+    SetActiveWindow(windowOf(*form));
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool dispatch(UINT message, WPARAM wParam);
-    bool activateForm() const;
+    bool activateForm();
 
     ws::ApplicationEvents& events_;
     ::HWND window_ = nullptr;

@@ -1,9 +1,10 @@
 // The Win32 widget set's own part: the system's message boxes and message
 // loop.
 
+#include "WidgetSet.h"
+
 #include "Errors.h"
 #include "Form.h"
-#include "WidgetSet.h"
 
 namespace vcl::win32 {
 
@@ -12,6 +13,13 @@ WidgetSet::WidgetSet()
     // Forms fit themselves to the display's density; the system must not
     // stretch them as well. Told before any window is made.
     SetProcessDPIAware();
+}
+
+// The errors' sink is the process's: it goes with the widget set that was
+// given it.
+WidgetSet::~WidgetSet()
+{
+    setEscapedErrorSink({});
 }
 
 void WidgetSet::showMessage(

@@ -39,10 +39,14 @@ inline constexpr int kRuntimeErrorUnhandled = 217;
 // asked (a form's minimize, the button's, the system's), and every shown
 // form goes with it. Restoring it, whatever asks for it, shows again each
 // of those forms that is still open, in the state it had, and activates the
-// one last active, or else the first. Close, in the button's menu, closes
+// one last active, or else the first. The program activated as a whole
+// hands the activation on the same way. Close, in the button's menu, closes
 // every open form.
 class TApplication : public TComponent, public ws::ApplicationEvents {
 public:
+    // On a widget set that outlives the application, or one it owns. Throws
+    // when the application's native side cannot be made.
+    explicit TApplication(ws::WidgetSet& widgetSet);
     explicit TApplication(std::unique_ptr<ws::WidgetSet> widgetSet);
     ~TApplication() override;
 
@@ -82,22 +86,28 @@ public:
     void formDestroyed(const TForm& form);
 
     // Native input: the program's button, or the system, asked to minimize
-    // it; it was restored; Close was chosen in the button's menu.
+    // it; it was restored; it was activated; Close was chosen in the
+    // button's menu.
     void minimizeRequested() override { minimize(); }
     void restored() override;
+    [[nodiscard]] ws::FormPeer* activated() override;
     void closeRequested() override;
 
     // The error box: stop icon, one OK button, captioned with the title.
     void showException(const std::exception& error);
 
-    [[nodiscard]] ws::WidgetSet& widgetSet() const { return *widgetSet_; }
+    [[nodiscard]] ws::WidgetSet& widgetSet() const { return widgetSet_; }
 
 private:
     // Shows the forms a minimize took along again; active, when one of them,
     // is shown last and activated, else the first is.
     void showMinimizedForms(TForm* active);
+    // The form to activate: the last active one while it is shown, else the
+    // first shown; null when none is.
+    [[nodiscard]] TForm* formToActivate() const;
 
-    std::unique_ptr<ws::WidgetSet> widgetSet_;
+    std::unique_ptr<ws::WidgetSet> ownedWidgetSet_;
+    ws::WidgetSet& widgetSet_;
     std::unique_ptr<ws::ApplicationPeer> peer_;
     std::string title_;
     TForm* mainForm_ = nullptr;
@@ -113,10 +123,14 @@ extern TApplication* Application;
 
 // The program's whole life: the framework comes up with the build's widget
 // set, the socket components' module starts Windows Sockets, program() runs
-// (title, forms, loop), the forms are destroyed, Windows Sockets
-// is released, the application object goes. Returns the exit code: 0, or 217
-// after a fatal error box when the application's native side cannot be made
-// or Windows Sockets cannot be started or released.
+// (title, forms, loop), the forms are destroyed, Windows Sockets is
+// released, the application object goes, and the widget set last. Returns
+// the exit code: 0, or 217 when anything fails outside an event handler
+// (the application's native side not made, Windows Sockets not started or
+// not released, any error escaping program()): then the forms are destroyed
+// and Windows Sockets released, where they came so far, the fatal error box
+// gives the code address the error was raised at (where the error records
+// it, else the call that let it out), and the application goes.
 int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program);
 
 } // namespace vcl

@@ -39,6 +39,11 @@ public:
     // its final client size (after fitting to the display).
     virtual void windowMade() { }
 
+    // Places a control docked to an edge of its form's client area along
+    // that edge; any other stays where it is. The form asks as its window
+    // is made and whenever its client area changes size.
+    virtual void alignWithin(TSize /*clientSize*/) { }
+
 protected:
     // Replaces the text, unless it already is that text. True when it changed.
     bool assignText(const std::string& text);

@@ -49,7 +49,8 @@ class TWinControl;
 //
 // The form's placement and window state follow the window: a move or a
 // resize by the user or the desktop changes left(), top() and the client
-// size, as the window's native side reports them.
+// size, as the window's native side reports them. Controls docked to an edge
+// of the client area follow every change of its size, a maximize too.
 class TForm : public TComponent, public ws::FormEvents {
 public:
     explicit TForm(TComponent* owner);
@@ -160,6 +161,7 @@ private:
     void focusMoved(TWinControl* control, bool received);
     void controlGone(TControl* control);
     void createWindow();
+    void alignControls();
     void fitToDisplay();
     void scaleBy(int measuredTextHeight);
     void updateActiveButton();

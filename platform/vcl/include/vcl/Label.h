@@ -37,6 +37,7 @@ public:
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
     void loaded() override;
     void windowMade() override;
+    void alignWithin(TSize clientSize) override;
 
     // Native input.
     void mouseDown(TMouseButton button) override;

@@ -85,6 +85,8 @@ public:
     virtual void windowStateChanged(TWindowState state) = 0;
 };
 
+class FormPeer;
+
 // What the desktop reports of the program as a whole, where it shows the
 // program apart from its windows (on Windows, its taskbar button).
 class ApplicationEvents {
@@ -94,6 +96,11 @@ public:
     virtual void minimizeRequested() = 0;
     // The program was restored from its button, whatever asked for it.
     virtual void restored() = 0;
+    // The program itself was activated (on Windows, its application window,
+    // as when its button is clicked): the form whose window takes the
+    // activation on, or null to leave it where it is. Told only while the
+    // program is not minimized.
+    [[nodiscard]] virtual FormPeer* activated() = 0;
     // Close, in the menu of the program's button.
     virtual void closeRequested() = 0;
 };
