@@ -11,8 +11,9 @@ namespace vcl::win32 {
 // a whole, a popup of no size, so nothing of it is seen, whose caption is
 // the application's title. It carries the program's taskbar button and
 // task-switcher entry; every form's window is owned by it, and an owned
-// window gets no button of its own. Its minimize, restore and close go to
-// the application, which decides what becomes of the forms.
+// window gets no button of its own. Its minimize, restore, activation and
+// close go to the application, which decides what becomes of the forms and
+// which of them takes the activation on.
 class Application final : public ws::ApplicationPeer {
 public:
     Application(ws::ApplicationEvents& events, const ws::ApplicationState& state);
