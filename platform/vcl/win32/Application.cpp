@@ -86,13 +86,14 @@ void Application::formShowing()
 }
 
 // The application window itself has nothing to do with the activation: it
-// goes on to the form the application chooses. False when there is none.
+// goes on to the form the application chooses, or to the box the form has
+// open in front of it (a message box it owns). False when there is none.
 bool Application::activateForm()
 {
     ws::FormPeer* form = events_.activated();
     if (form == nullptr)
         return false;
-    SetActiveWindow(windowOf(*form));
+    SetActiveWindow(GetLastActivePopup(windowOf(*form)));
     return true;
 }
 
