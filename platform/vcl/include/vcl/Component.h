@@ -12,7 +12,8 @@ class DescriptionValue;
 using TNotifyEvent = std::function<void()>;
 
 // Runs an event handler. An error escaping it is shown in the application's
-// error box, and the program goes on as before.
+// error box, and the program goes on as before; with no application object,
+// the error goes on to the caller.
 void callHandler(const TNotifyEvent& handler);
 
 // The root of ownership: a component owns the components created with it as

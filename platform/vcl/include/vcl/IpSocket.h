@@ -1,7 +1,7 @@
 #pragma once
 
-// The socket components' name lookups. They need no open socket and do not
-// touch the component's state: a component stays inactive throughout.
+// The socket components' name lookups. They need no open socket, and a
+// socket component keeps no state of its own.
 
 #include "vcl/Component.h"
 
