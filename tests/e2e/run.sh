@@ -88,8 +88,10 @@ source "$here/../support/started.sh"
 # shellcheck source=tests/support/checks.sh
 source "$here/../support/checks.sh"
 # Ends the scenario at once: what follows would only fail for the same reason.
+# Where the program still runs, its threads say what it waits for.
 give_up() {
     fail "$1"
+    [[ -z ${app:-} ]] || describe_program
     show_program_output
     echo "# $failures check(s) failed" >&2
     exit 1
