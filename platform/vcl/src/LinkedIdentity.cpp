@@ -1,5 +1,8 @@
 // The program's icon and desktop entry id, where the build links them into
-// the executable (vcl/Resources.h).
+// the executable (vcl/Resources.h). What the executable holds differs by
+// its format, not by toolkit, so both halves are the core's: a Windows
+// executable keeps its icon among its own resources (SystemResources.cpp
+// reads those), an ELF one links it in.
 
 #include "vcl/Resources.h"
 

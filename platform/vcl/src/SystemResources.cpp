@@ -1,5 +1,10 @@
 // The stored resources among the executable's own on Windows, as data
 // (RT_RCDATA) under their names.
+//
+// It is the core's, not the Win32 widget set's, though it calls the system:
+// where the descriptions are kept is a matter of the executable's format,
+// not of the toolkit, and the core's own tests read their descriptions
+// through it under Wine with no widget set linked. It has no toolkit in it.
 
 #include "vcl/Resources.h"
 
