@@ -77,15 +77,10 @@ SystemResolver& systemLookups()
 
 } // namespace
 
-Resolver& systemResolver()
-{
-    return systemLookups();
-}
-
 Resolver& currentResolver()
 {
     Resolver* const replaced = replacementResolver();
-    return replaced != nullptr ? *replaced : systemResolver();
+    return replaced != nullptr ? *replaced : systemLookups();
 }
 
 const hostent* gethostbyname(const char* name)

@@ -27,11 +27,9 @@ public:
 };
 
 #ifndef _WIN32
-// glibc's resolver: gethostbyname_r / gethostbyaddr_r, in the resolver's own
-// order of addresses. One per thread.
-Resolver& systemResolver();
-
-// The resolver in use: a replacement while one is in place, else the system's.
+// The resolver in use: a replacement while one is in place, else glibc's
+// (gethostbyname_r / gethostbyaddr_r, in the resolver's own order of
+// addresses; one per thread).
 Resolver& currentResolver();
 #endif
 
