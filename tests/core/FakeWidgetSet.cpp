@@ -273,6 +273,11 @@ void FakeWidgetSet::minimizeWindow(vcl::TForm& form)
     peerOf(form).events().minimizeRequested();
 }
 
+void FakeWidgetSet::setWindowState(vcl::TForm& form, vcl::TWindowState state)
+{
+    peerOf(form).events().windowStateChanged(state);
+}
+
 void FakeWidgetSet::moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize)
 {
     FakeForm& window = peerOf(form);

@@ -287,6 +287,10 @@ public:
     // minimizes it.
     void closeWindow(vcl::TForm& form);
     void minimizeWindow(vcl::TForm& form);
+    // The desktop puts the form's window in state itself (maximizes it, or
+    // minimizes it where each window has a button of its own), and tells
+    // the form after.
+    void setWindowState(vcl::TForm& form, vcl::TWindowState state);
     // The user or the desktop moves and resizes the form's window.
     void moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize);
     // The program's button on the desktop: the user minimizes or restores

@@ -102,9 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Minimizing, MinimizeWays,
         // Where each form has a button of its own, the desktop minimizes
         // and restores a form itself, and tells it after.
         MinimizeCase { "FormOnItsOwnThenItself",
-            [](FakeWidgetSet&, TForm& form) { form.windowStateChanged(TWindowState::wsMinimized); },
-            [](FakeWidgetSet&, TApplication&, TForm& form) {
-                form.windowStateChanged(TWindowState::wsNormal);
+            [](FakeWidgetSet& fake, TForm& form) {
+                fake.setWindowState(form, TWindowState::wsMinimized);
+            },
+            [](FakeWidgetSet& fake, TApplication&, TForm& form) {
+                fake.setWindowState(form, TWindowState::wsNormal);
             },
             true, 1 }),
     [](const testing::TestParamInfo<MinimizeCase>& row) { return row.param.name; });
@@ -152,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Minimizing, ClosedWhileMinimized,
 // activated in it, another shown in it.
 TEST_F(MinimizeTest, RestoresEachFormInItsState)
 {
-    second->windowStateChanged(TWindowState::wsMaximized);
-    third->windowStateChanged(TWindowState::wsMaximized);
+    fake.setWindowState(*second, TWindowState::wsMaximized);
+    fake.setWindowState(*third, TWindowState::wsMaximized);
     fake.minimizeByButton();
     forgetShows();
     fake.restoreByButton();
@@ -218,7 +220,7 @@ TEST_F(MinimizeTest, DockedLinkFollowsTheClientArea)
 {
     const vcl::TRect described = LWEB->bounds();
     ASSERT_EQ(described, (vcl::TRect { 0, 177, 357, 18 }));
-    form->windowStateChanged(TWindowState::wsMaximized);
+    fake.setWindowState(*form, TWindowState::wsMaximized);
     fake.moveWindow(*form, 0, 0, { 1024, 740 });
     EXPECT_EQ(form->left(), 0);
     EXPECT_EQ(form->clientWidth(), 1024);
@@ -228,7 +230,7 @@ TEST_F(MinimizeTest, DockedLinkFollowsTheClientArea)
     EXPECT_EQ(peerOf(*LWEB).bounds, maximized);
     EXPECT_EQ(txtIP->bounds(), recordOf(*txtIP).bounds) << "an undocked control moved";
 
-    form->windowStateChanged(TWindowState::wsNormal);
+    fake.setWindowState(*form, TWindowState::wsNormal);
     fake.moveWindow(*form, 251, 195, { 357, 195 });
     EXPECT_EQ(LWEB->bounds(), described);
     EXPECT_EQ(peerOf(*LWEB).bounds, described);
