@@ -10,6 +10,8 @@ stop_started() {
     local i
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
         kill "${started[i]}" 2>/dev/null || true
+        # One that a test stopped takes the signal once let go on.
+        kill -CONT "${started[i]}" 2>/dev/null || true
         wait "${started[i]}" 2>/dev/null || true
     done
     rm -rf "$work"

@@ -10,9 +10,14 @@
 # only network is loopback, so nothing the program looks up reaches a real
 # nameserver.
 #
-# Usage: run.sh QUORVELT TEST_SHELL OUTPUT_DIR [CLOSES]
+# Usage: run.sh QUORVELT TEST_SHELL OUTPUT_DIR [CLOSES | stop-at-close]
 #
 # OUTPUT_DIR receives a screenshot of the output with the window on it.
+#
+# With stop-at-close, the script does nothing but start the program and have
+# weston ask its window to close and then stop answering (weston stops
+# itself, SIGSTOP, just after it sent the close): the program still ends,
+# normally, while weston is stopped.
 #
 # With CLOSES, the script does nothing but start the program and close its
 # window, that many times, each close under load: from just before the
@@ -31,7 +36,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/loopback.sh"
 program=$1
 test_shell=$(realpath "$2") # weston takes a relative path for one of its own
 output=$3
-closes=${4:-0}
+closes=0 stop_at_close=0
+case ${4:-} in
+'') ;;
+stop-at-close) stop_at_close=1 ;;
+*) closes=$4 ;;
+esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # What the desktop is told: the window's title, and the desktop entry's id
@@ -302,6 +312,35 @@ if ((closes > 0)); then
     exit 0
 fi
 
+# Opened here, after the program has started, so that neither it nor what
+# it starts holds the FIFO too.
+exec {shell_input}<>"$commands"
+
+# weston in state T: stopped.
+weston_stopped() { [[ $(awk '{ print $3 }' "/proc/$weston/stat" 2>/dev/null) == T ]]; }
+if ((stop_at_close)); then
+    to_shell "close stop"
+    for ((tries = 0; ; tries++)); do
+        weston_stopped && break
+        ((tries < short_wait * 10)) || give_up "weston stops itself after it asks the window to close"
+        sleep 0.1
+    done
+    # The program's own wait for the compositor lasts seconds; this one is
+    # only the test's bound for a program that never ends.
+    if ! wait_for_exit; then
+        describe_program
+        kill -CONT "$weston"
+        give_up "the program ends while weston, which asked its window to close, is stopped"
+    fi
+    stopped_then=$(weston_stopped && echo yes || echo no)
+    kill -CONT "$weston"
+    expect_eq "weston was still stopped when the program ended" yes "$stopped_then"
+    expect_eq "exit code after weston closes the window and stops" 0 "$exit_status"
+    ((exit_status == 0)) || show_log "the program's output" "$work/program.log"
+    ((failures == 0)) || { echo "# $failures check(s) failed" >&2; exit 1; }
+    exit 0
+fi
+
 mkdir "$work/shot"
 if (cd "$work/shot" && timeout "$short_wait" weston-screenshooter) >"$work/shot.log" 2>&1 \
     && mv "$work/shot"/*.png "$output/wayland-window.png" 2>>"$work/shot.log"; then
@@ -309,10 +348,6 @@ if (cd "$work/shot" && timeout "$short_wait" weston-screenshooter) >"$work/shot.
 else
     fail "screenshot in $output/wayland-window.png: $(<"$work/shot.log")"
 fi
-
-# Opened here, after the program has started, so that neither it nor what
-# it starts holds the FIFO too.
-exec {shell_input}<>"$commands"
 
 # A user's walk through the lookups with the keyboard alone. At start the
 # address field has the focus with all of its text selected: copying before
@@ -374,6 +409,66 @@ fi
 program_running || give_up "the program still runs after the link is clicked"
 wait_for_window || give_up "the window is still shown after the link is clicked"
 pass "the window is still shown after the link is clicked"
+
+# The window's frame, drawn by the program itself where weston draws none,
+# offers what the window allows: the lookup window keeps its size, so it has
+# close and minimize buttons and no maximize button. From the right the
+# frame's 18-pixel buttons are close, maximize and minimize, each in a place
+# of its own, 8 pixels from the edge and 5 apart, in the middle of the 30
+# pixels of the title bar; where a button is not, its place is one colour.
+readonly button=18
+button_left() { # place: 0 close, 1 maximize, 2 minimize
+    echo $((x + width - 8 - button - $1 * (button + 5)))
+}
+readonly button_top=$((y + (30 - button) / 2))
+colours_at() { # place
+    convert "$output/wayland-window.png" -crop "${button}x${button}+$(button_left "$1")+$button_top" \
+        +repage -format %k info:
+}
+what="the frame as drawn: close and minimize buttons, no maximize button"
+close=$(colours_at 0) maximize=$(colours_at 1) minimize=$(colours_at 2)
+drawn="colours in the places of close $close, maximize $maximize, minimize $minimize"
+if ((close > 1 && maximize == 1 && minimize > 1)); then
+    pass "$what"
+else
+    fail "$what: $drawn"
+fi
+
+# The window's state as weston has it, maximized or normal, in state.
+state=
+read_state() {
+    local -r file=$work/state
+    local tries
+    rm -f "$file"
+    to_shell "state $file"
+    for ((tries = 0; tries < short_wait * 10; tries++)); do
+        [[ -e $file ]] && { state=$(<"$file"); return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# weston grants a maximize as GNOME's mutter does, at once; the program
+# would have asked within a few of these looks. The window is as it was:
+# normal, at its size and place.
+expect_as_it_was() { # what
+    local looks
+    for ((looks = 0; looks < 20; looks++)); do
+        read_state || break
+        [[ $state == normal ]] || break
+        sleep 0.1
+    done
+    read_geometry || geometry=
+    expect_eq "$1: state" normal "$state"
+    expect_eq "$1: window geometry" "$x $y $width $height" "$geometry"
+}
+readonly maximize_x=$(($(button_left 1) + button / 2)) maximize_y=$((button_top + button / 2))
+to_shell "click $maximize_x $maximize_y"
+expect_as_it_was "a click where a maximize button would be"
+# Two clicks at once on the title, away from the buttons, are a double click.
+readonly title_x=$((x + width / 2)) title_y=$((y + 15))
+to_shell "click $title_x $title_y"
+to_shell "click $title_x $title_y"
+expect_as_it_was "a double click on the title"
 
 close_window 0
 

@@ -23,6 +23,15 @@
  *   geometry FILE       writes "X Y WIDTH HEIGHT", the window geometry of
  *                       each toplevel shown on the output, one a line, into
  *                       FILE, which appears whole once written.
+ *   state FILE          writes "maximized" or "normal", the state that each
+ *                       toplevel shown has taken on (acknowledged and
+ *                       committed), one a line, into FILE, which appears
+ *                       whole once written.
+ *   close stop          asks each toplevel shown to close, as SIGUSR2 does,
+ *                       sends that to the clients at once, and stops weston
+ *                       (SIGSTOP to itself): a compositor that stops
+ *                       answering just after it asked the window to close.
+ *                       SIGCONT lets it go on.
  *   clipboard FILE      writes the text on the clipboard (the seat's
  *                       selection, as text/plain;charset=utf-8) into FILE,
  *                       which appears whole once the client that holds the
@@ -31,6 +40,10 @@
  *
  * The shell runs the commands in the order written; a key or a click has
  * gone to the client in full before the next command runs.
+ *
+ * A client's request to maximize its toplevel is granted as GNOME's mutter
+ * grants it, whatever the toplevel's size limits: the toplevel is asked to
+ * take the output's size, maximized.
  *
  * It also offers weston's screenshooter, which any client may use when
  * weston runs with --debug.
@@ -149,11 +162,29 @@ committed(struct weston_desktop_surface *toplevel, int32_t sx, int32_t sy, void 
 	weston_surface_damage(surface);
 }
 
+static void
+maximized_requested(struct weston_desktop_surface *toplevel, bool maximized, void *data)
+{
+	struct weston_output *output;
+
+	(void)data;
+	weston_desktop_surface_set_maximized(toplevel, maximized);
+	if (!maximized) {
+		weston_desktop_surface_set_size(toplevel, 0, 0);
+		return;
+	}
+	wl_list_for_each(output, &shell.compositor->output_list, link) {
+		weston_desktop_surface_set_size(toplevel, output->width, output->height);
+		break;
+	}
+}
+
 static const struct weston_desktop_api desktop_api = {
 	.struct_size = sizeof desktop_api,
 	.surface_added = surface_added,
 	.surface_removed = surface_removed,
 	.committed = committed,
+	.maximized_requested = maximized_requested,
 };
 
 /* Opens PATH.part for writing; the caller names it PATH once written. */
@@ -231,6 +262,33 @@ write_geometry(const char *path)
 			(double)view->geometry.y + geometry.y, geometry.width, geometry.height);
 	}
 	finish_part(file, part, path);
+}
+
+static void
+write_states(const char *path)
+{
+	char part[4096];
+	struct weston_view *view;
+	FILE *file = open_part(path, part, sizeof part);
+
+	if (!file)
+		return;
+	wl_list_for_each(view, &shell.layer.view_list.link, layer_link.link) {
+		bool maximized = weston_desktop_surface_get_maximized(
+			weston_surface_get_desktop_surface(view->surface));
+
+		fprintf(file, "%s\n", maximized ? "maximized" : "normal");
+	}
+	finish_part(file, part, path);
+}
+
+/* What the clients have been sent reaches them before weston stops. */
+static void
+close_and_stop(void)
+{
+	close_toplevels(0, NULL);
+	wl_display_flush_clients(shell.compositor->wl_display);
+	raise(SIGSTOP);
 }
 
 static void
@@ -417,6 +475,10 @@ run_command(char *line)
 		click(x, y);
 	else if (strcmp(line, "geometry") == 0)
 		write_geometry(argument);
+	else if (strcmp(line, "state") == 0)
+		write_states(argument);
+	else if (strcmp(line, "close") == 0 && strcmp(argument, "stop") == 0)
+		close_and_stop();
 	else if (strcmp(line, "clipboard") == 0)
 		read_clipboard(argument);
 	else

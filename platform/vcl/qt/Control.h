@@ -31,9 +31,14 @@ public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
+    // In the parent's client area: inside a frame the window draws itself.
     void setBounds(const TRect& bounds) override
     {
-        widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+        const QPoint client = widget_->parentWidget() != nullptr
+            ? widget_->parentWidget()->contentsRect().topLeft()
+            : QPoint();
+        widget_->setGeometry(
+            client.x() + bounds.left, client.y() + bounds.top, bounds.width, bounds.height);
     }
     void setFont(const TFont& font) override { applyFont(*widget_, font, textRole_); }
     void setText(const std::string& text) override { widget_->setText(toQString(text)); }

@@ -1,16 +1,21 @@
 #include "Form.h"
 
 #include "FontsAndColors.h"
+#include "Frame.h"
 #include "Input.h"
 #include "Text.h"
+#include "Wayland.h"
 #include "WidgetSet.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <optional>
 
 namespace vcl::qt {
 
@@ -41,12 +46,17 @@ Qt::WindowState toQtState(TWindowState state)
 } // namespace
 
 // Hands activation, moves, state changes, close requests and the keys that
-// reach the window itself to the form.
+// reach the window itself to the form. With a frame of its own, the frame
+// takes the window's edge and the client area is its contents rectangle.
 class Form::Window final : public QWidget {
 public:
-    explicit Window(ws::FormEvents& events)
+    Window(ws::FormEvents& events, bool framed)
         : events_(events)
     {
+        if (framed) {
+            frame_.emplace(*this);
+            setContentsMargins(Frame::margins());
+        }
     }
 
 protected:
@@ -54,10 +64,16 @@ protected:
     {
         switch (event->type()) {
         case QEvent::WindowActivate:
+            update();
             events_.activated();
             break;
         case QEvent::WindowDeactivate:
+            update();
             events_.deactivated();
+            break;
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+            update();
             break;
         case QEvent::WindowStateChange:
             events_.windowStateChanged(windowStateOf(windowState()));
@@ -80,7 +96,31 @@ protected:
     void resizeEvent(QResizeEvent* /*event*/) override
     {
         if (isVisible() && !isMinimized())
-            events_.resized({ width(), height() });
+            events_.resized({ contentsRect().width(), contentsRect().height() });
+    }
+
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        if (frame_) {
+            QPainter painter(this);
+            frame_->paint(painter);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!frame_ || !frame_->press(*event))
+            QWidget::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!frame_ || !frame_->release(*event))
+            QWidget::mouseReleaseEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (!frame_ || !frame_->doubleClick(*event))
+            QWidget::mouseDoubleClickEvent(event);
     }
 
     // The form decides what closing does; the toolkit's own close, which
@@ -93,10 +133,11 @@ protected:
 
 private:
     ws::FormEvents& events_;
+    std::optional<Frame> frame_;
 };
 
 Form::Form(ws::FormEvents& events)
-    : window_(new Window(events))
+    : window_(new Window(events, framesOfOurOwn()))
 {
 }
 
@@ -150,7 +191,11 @@ void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
     } else {
         window_->setFixedSize(window_->size());
     }
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The toolkit draws no frame of its own where the window draws one
+    // (Frame.h); the frameless hint stands for the customizing hint then,
+    // which with a minimize or maximize button would drop it.
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint
+        | (window_->contentsMargins().isNull() ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint);
     if (icons.systemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (icons.minimize)
@@ -162,13 +207,17 @@ void Form::setBorder(bool sizeable, const ws::TBorderIcons& icons)
 
 // Placed before the native window exists: then the toolkit puts the outer
 // frame, not the client area, at left, top. A window of a single border
-// stays fixed at its new size.
+// stays fixed at its new size. A frame of the window's own goes around the
+// client area.
 void Form::setPlacement(int left, int top, TSize clientSize)
 {
+    const QMargins frame = window_->contentsMargins();
+    const QSize size(clientSize.width + frame.left() + frame.right(),
+        clientSize.height + frame.top() + frame.bottom());
     if (window_->minimumSize() == window_->maximumSize())
-        window_->setFixedSize(clientSize.width, clientSize.height);
+        window_->setFixedSize(size);
     else
-        window_->resize(clientSize.width, clientSize.height);
+        window_->resize(size);
     window_->move(left, top);
 }
 

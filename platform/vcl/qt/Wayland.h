@@ -2,11 +2,21 @@
 
 namespace vcl::qt {
 
-// On the Wayland platform, waits (a few seconds at most) until every read of
-// the connection that the toolkit has prepared is made, so that the
-// toolkit's teardown finds its reading threads able to end. Does nothing on
-// any other platform. Call it with the toolkit's application object alive,
-// just before it is destroyed, and run no events after it.
-void finishWaylandReads();
+// On the Wayland platform, waits until every read of the connection that the
+// toolkit has prepared is made, so that the toolkit's teardown finds its
+// reading threads able to end: three and a half seconds at most, however the
+// compositor answers or fails to. Does nothing on any other platform. Call
+// it with the toolkit's application object alive, just before it is
+// destroyed, and run no events after it. False when a read the toolkit
+// prepared is still not made at the end: its teardown would then wait for
+// ever, and the toolkit must be left to the process's end.
+bool finishWaylandReads();
+
+// True on the Wayland platform where the compositor draws no frames and the
+// toolkit would draw its own (weston, GNOME's mutter): the widget set then
+// draws each window's frame itself (Frame.h). False where the compositor
+// offers to draw them (KWin) and on any other platform. Asks the compositor
+// once, a few seconds at most.
+bool framesOfOurOwn();
 
 } // namespace vcl::qt

@@ -2,11 +2,12 @@
 // boxes and message loop. The application's file and each control's make
 // their native sides.
 
+#include "WidgetSet.h"
+
 #include "Accessibility.h"
 #include "Form.h"
 #include "Text.h"
 #include "Wayland.h"
-#include "WidgetSet.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -119,6 +120,9 @@ private:
     const ws::ErrorSink& errorSink_;
 };
 
+// The toolkit that could not be torn down (see ~WidgetSet).
+QApplication* toolkitLeftToTheEnd = nullptr;
+
 } // namespace
 
 // Only the program's name goes on: the program takes no arguments, not even
@@ -131,10 +135,13 @@ WidgetSet::WidgetSet(char** argv)
 }
 
 // The toolkit's teardown stops its Wayland reading threads, and would wait
-// for ever for one left with a read prepared for it.
+// for ever for one left with a read prepared for it. Where that read is
+// never made, the toolkit is left as it is, no events run, to the process's
+// end, which closes the connection; held here, it is no leak.
 WidgetSet::~WidgetSet()
 {
-    finishWaylandReads();
+    if (!finishWaylandReads())
+        toolkitLeftToTheEnd = application_.release();
 }
 
 void WidgetSet::showMessage(
