@@ -549,31 +549,43 @@ launch_show_state() {
 # The link, docked along the bottom of the client area, follows the window:
 # maximized, it spans the bottom of the maximized client area at full
 # width; restored (SC_RESTORE, as the title bar's button sends it), it is
-# back where the window was designed to have it, 357 x 18 at 0,177.
+# back where the window was designed to have it, 357 x 18 at 0,177. Whether
+# a maximized window that cannot be sized grows is the window manager's
+# call (openbox may keep it at its size, and may resize it after the system
+# has it maximized): the link is looked for along the client area as it is
+# when the link is there, which the Win32 widget set's tests, with no window
+# manager, see grown to the screen.
 link_follows_the_window() { # the probe's lines of the maximized window
-    local -r handle=$(sed -n 's/^handle //p' <<<"$1") link_height=18
-    local client width height deadline state
-    client=$(sed -n 's/^client \([0-9]*x[0-9]*\) at .*/\1/p' <<<"$1")
-    width=${client%x*} height=${client#*x}
-    expect_docked_link "launched maximized, the link spans the bottom of the ${client} client area" \
-        "${width}x${link_height}+0+$((height - link_height))"
+    local -r handle=$(sed -n 's/^handle //p' <<<"$1") band=18
+    local client= controls= deadline state
+    docked() { grep -q " ${client%x*}x$band+0+$((${client#*x} - band))\$" <<<"$controls"; }
+    deadline=$((SECONDS + short_wait))
+    while ((SECONDS < deadline)); do
+        client=$(win32_probe handle "$handle" 2>/dev/null \
+            | sed -n 's/^client \([0-9]*x[0-9]*\) at .*/\1/p') || client=
+        controls=$(win32_probe controls Quorvelt 2>/dev/null) || controls=
+        [[ -n $client ]] && docked && break
+        program_running || break
+        sleep 0.1
+    done
+    if [[ -n $client ]] && docked; then
+        pass "launched maximized, the link spans the bottom of the $client client area (Win32)"
+    else
+        fail "launched maximized, the link spans the bottom of the client area (Win32): client ${client:-unknown}, controls $(tr '\n' ';' <<<"$controls")"
+    fi
     win32_probe restore "$handle" || give_up "the probe restores the maximized window"
     deadline=$((SECONDS + short_wait))
     while ((SECONDS < deadline)); do
         state=$(win32_probe handle "$handle" 2>/dev/null | sed -n 's/^state //p') || state=
-        [[ $state == normal ]] && break
+        controls=$(win32_probe controls Quorvelt 2>/dev/null) || controls=
+        [[ $state == normal ]] && grep -q " 357x$band+0+177\$" <<<"$controls" && break
         sleep 0.1
     done
     expect_eq "the maximized window is restored by SC_RESTORE (Win32)" normal "$state"
-    expect_docked_link "restored, the link is back at 0,177" "357x${link_height}+0+177"
-}
-expect_docked_link() { # what, the link's rectangle as the probe's controls prints it
-    local controls
-    controls=$(win32_probe controls Quorvelt) || controls=
-    if grep -q " $2\$" <<<"$controls"; then
-        pass "$1 (Win32)"
+    if grep -q " 357x$band+0+177\$" <<<"$controls"; then
+        pass "restored, the link is back at 0,177 (Win32)"
     else
-        fail "$1 (Win32): no control at $2 among $(tr '\n' ';' <<<"$controls")"
+        fail "restored, the link is back at 0,177 (Win32): controls $(tr '\n' ';' <<<"$controls")"
     fi
 }
 
