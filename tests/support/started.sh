@@ -6,6 +6,10 @@
 work=$(mktemp -d)
 started=()
 
+# Every script that starts something waits for it too: the one way to wait.
+# shellcheck source=tests/support/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 stop_started() {
     local i
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do

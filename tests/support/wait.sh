@@ -1,0 +1,59 @@
+# shellcheck shell=bash
+# Sourced by every script that waits for something: the tests, the scripts
+# and the benchmarks. The one way they wait: by the clock, never by counting
+# looks (on a busy machine one look can take a second), a tenth of a second
+# between looks, and saying what was waited for when the wait gives up.
+#
+# wait_until [--program] SECONDS WHAT COMMAND [ARGUMENT...]
+#   Runs COMMAND in this shell (so it may set variables) until it succeeds,
+#   for at most SECONDS. Returns 0 as soon as it succeeds. Otherwise says
+#   "# gave up after SECONDS s waiting for WHAT" on standard error and
+#   returns 1. With --program it gives up at once, saying so, when the
+#   program under test (program.sh's, the pid in app) has ended: what it
+#   waits for can no longer happen.
+#
+# holds_for SECONDS WHAT COMMAND [ARGUMENT...]
+#   The other way round, for a check that something does not happen: runs
+#   COMMAND until SECONDS are over; returns 0 when it succeeded at every
+#   look, else says "# WHAT held for only N s" and returns 1 at the first
+#   look it failed.
+
+# The clock, in milliseconds.
+wait_clock() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
+wait_until() {
+    local watch=
+    if [[ $1 == --program ]]; then
+        watch=${app:?wait_until --program: no program was started}
+        shift
+    fi
+    local -r seconds=$1 what=$2
+    shift 2
+    local -r deadline=$(($(wait_clock) + seconds * 1000))
+    while :; do
+        "$@" && return 0
+        if [[ -n $watch ]] && ! kill -0 "$watch" 2>/dev/null; then
+            echo "# the program ended while waiting for $what" >&2
+            return 1
+        fi
+        (($(wait_clock) < deadline)) || break
+        sleep 0.1
+    done
+    echo "# gave up after $seconds s waiting for $what" >&2
+    return 1
+}
+
+holds_for() {
+    local -r seconds=$1 what=$2
+    shift 2
+    local -r start=$(wait_clock)
+    local -r deadline=$((start + seconds * 1000))
+    while :; do
+        if ! "$@"; then
+            echo "# $what held for only $((($(wait_clock) - start) / 1000)) s" >&2
+            return 1
+        fi
+        (($(wait_clock) < deadline)) || return 0
+        sleep 0.1
+    done
+}
