@@ -17,9 +17,12 @@ TEST_F(Win32Test, FormOfTheButtonFaceShowsTheButtonFace)
     HDC shown = GetDC(window);
     // Points of the client area that no control covers: the top left
     // corner, right of the first button, above the link.
-    for (const POINT point : { POINT { 2, 2 }, POINT { 236, 40 }, POINT { 60, 88 } })
+    for (const POINT point : { POINT { 2, 2 }, POINT { 236, 40 }, POINT { 60, 88 } }) {
+        EXPECT_EQ(ChildWindowFromPointEx(window, point, CWP_ALL), window)
+            << "a control covers " << point.x << ", " << point.y;
         EXPECT_EQ(GetPixel(shown, point.x, point.y), GetSysColor(COLOR_BTNFACE))
             << "at " << point.x << ", " << point.y;
+    }
     ReleaseDC(window, shown);
 }
 
