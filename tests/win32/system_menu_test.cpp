@@ -22,13 +22,17 @@ void PrintTo(Item item, std::ostream* out)
     *out << names[static_cast<int>(item)];
 }
 
+void CALLBACK endMenu(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/, DWORD /*time*/)
+{
+    EndMenu();
+}
+
 // Opens the window's system menu, as Alt+Space does, and closes it once it
 // is shown. The system brings each item's state up to date with the window
 // as it opens the menu; the states stay after it is closed.
 HMENU openedSystemMenu(HWND window)
 {
-    const UINT_PTR timer
-        = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &endMenu);
     SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
     KillTimer(nullptr, timer);
     dispatchPending();
