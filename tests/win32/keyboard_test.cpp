@@ -211,10 +211,19 @@ TEST_F(Win32Test, ClickAndSpacePressAButton)
     EXPECT_EQ(form->bClicks, 0);
 }
 
-// Another window takes the activation and gives it back: the control that
-// had the focus gets it again, its selection as it was; only the first
-// activation is the first edit's.
-TEST_F(Win32Test, ReactivationGivesTheFocusBack)
+// Another window takes the activation and gives it back, by activating the
+// form's window or by giving the focus to the window itself (as the system
+// does when it restores a window): the control that had the focus gets it
+// again, its selection as it was; only the first activation is the first
+// edit's.
+struct ReactivationCase {
+    const char* name;
+    void (*reactivate)(HWND form);
+};
+
+class Reactivation : public Win32Test, public ::testing::WithParamInterface<ReactivationCase> { };
+
+TEST_P(Reactivation, GivesTheFocusBack)
 {
     HWND edit = windowOf(*form->txtB);
     click(edit, 4, 4);
@@ -227,13 +236,20 @@ TEST_F(Win32Test, ReactivationGivesTheFocusBack)
     ASSERT_EQ(GetActiveWindow(), other);
     EXPECT_EQ(form->activeControl(), nullptr) << "the framework still has a focused control";
 
-    SetActiveWindow(windowOf(*form));
+    GetParam().reactivate(windowOf(*form));
     dispatchPending();
+    EXPECT_EQ(GetActiveWindow(), windowOf(*form));
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(form->activeControl(), form->txtB);
     EXPECT_EQ(selection(edit), caret) << "coming back changed the selection";
     DestroyWindow(other);
 }
+
+INSTANTIATE_TEST_SUITE_P(Win32Focus, Reactivation,
+    ::testing::Values(
+        ReactivationCase { "WindowActivated", [](HWND form) { SetActiveWindow(form); } },
+        ReactivationCase { "WindowFocused", [](HWND form) { SetFocus(form); } }),
+    RowName());
 
 } // namespace
 } // namespace win32test

@@ -11,7 +11,6 @@
 #include "vcl/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace win32test {
@@ -32,8 +31,7 @@ int showTheFormAsLaunched()
     application.run();
     HWND window = form->handle();
     HWND owner = GetWindow(window, GW_OWNER);
-    if (owner != nullptr && IsIconic(owner) != FALSE
-        && IsWindowVisible(window) == FALSE)
+    if (owner != nullptr && IsIconic(owner) != FALSE && IsWindowVisible(window) == FALSE)
         return shownMinimized;
     if (IsZoomed(window) != FALSE)
         return shownMaximized;
@@ -42,9 +40,11 @@ int showTheFormAsLaunched()
 
 namespace {
 
+// What the launcher puts in the start-up information: the show value counts
+// only with STARTF_USESHOWWINDOW among its flags.
 struct Launch {
     const char* name;
-    bool showWindowGiven;
+    DWORD flags;
     WORD showWindow;
     ShownState shown;
 };
@@ -58,10 +58,8 @@ TEST_P(LaunchShowState, DecidesTheFirstWindowState)
     std::string commandLine = std::string("\"") + program + "\" " + kChildArgument;
     STARTUPINFOA startup {};
     startup.cb = sizeof startup;
-    if (GetParam().showWindowGiven) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = GetParam().showWindow;
-    }
+    startup.dwFlags = GetParam().flags;
+    startup.wShowWindow = GetParam().showWindow;
     PROCESS_INFORMATION child {};
     ASSERT_NE(CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                   nullptr, &startup, &child),
@@ -76,12 +74,15 @@ TEST_P(LaunchShowState, DecidesTheFirstWindowState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Launch, LaunchShowState,
-    ::testing::Values(Launch { "NoneGiven", false, 0, shownNormal },
-        Launch { "Normal", true, SW_SHOWNORMAL, shownNormal },
-        Launch { "MinimizedWithoutActivation", true, SW_SHOWMINNOACTIVE, shownMinimized },
-        Launch { "Maximized", true, SW_SHOWMAXIMIZED, shownMaximized },
-        Launch { "Minimized", true, SW_SHOWMINIMIZED, shownNormal },
-        Launch { "Hidden", true, SW_HIDE, shownNormal }),
+    ::testing::Values(Launch { "NoneGiven", 0, 0, shownNormal },
+        Launch { "Normal", STARTF_USESHOWWINDOW, SW_SHOWNORMAL, shownNormal },
+        Launch { "MinimizedWithoutActivation", STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE,
+            shownMinimized },
+        Launch { "Maximized", STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED, shownMaximized },
+        Launch { "Minimized", STARTF_USESHOWWINDOW, SW_SHOWMINIMIZED, shownNormal },
+        Launch { "Hidden", STARTF_USESHOWWINDOW, SW_HIDE, shownNormal },
+        Launch { "MaximizedWithoutTheFlag", 0, SW_SHOWMAXIMIZED, shownNormal },
+        Launch { "MinimizedWithoutActivationWithoutTheFlag", 0, SW_SHOWMINNOACTIVE, shownNormal }),
     [](const ::testing::TestParamInfo<Launch>& row) { return std::string(row.param.name); });
 
 } // namespace

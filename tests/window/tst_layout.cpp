@@ -153,6 +153,29 @@ private slots:
         QCOMPARE(vcl::qt::toQColor(vcl::clMaroon), QColor(128, 0, 0));
     }
 
+    // The window of the button face shows the palette's button colour where
+    // no control covers it, in a palette where the button, the window and
+    // an edit's background each have a colour of their own.
+    void windowShowsTheButtonFace()
+    {
+        const QPalette desktop = QGuiApplication::palette();
+        QPalette distinct = desktop;
+        distinct.setColor(QPalette::Button, QColor(200, 190, 180));
+        distinct.setColor(QPalette::Window, QColor(170, 180, 190));
+        distinct.setColor(QPalette::Base, QColor(255, 255, 255));
+        QApplication::setPalette(distinct);
+        // The widgets are told of the change in posted events.
+        QCoreApplication::sendPostedEvents();
+        const QImage image = window->grab().toImage();
+        QApplication::setPalette(desktop);
+        QCoreApplication::sendPostedEvents();
+        // The top left corner, right of the first label, left of the third.
+        for (const QPoint point : { QPoint(2, 2), QPoint(300, 10), QPoint(20, 165) }) {
+            QCOMPARE(window->childAt(point), nullptr);
+            QCOMPARE(image.pixelColor(point), QColor(200, 190, 180));
+        }
+    }
+
     // The coloured captions are drawn in their colour: some pixels of the
     // label are mostly that colour.
     void captionsAreDrawnInTheirColour_data()

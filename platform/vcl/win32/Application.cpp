@@ -14,6 +14,23 @@ namespace {
 
 constexpr const char* kApplicationClass = "VclApplication";
 
+// The taskbar button's menu offers what can be done to the program as a
+// whole: restore, minimize and close it. Moving, sizing or maximizing a
+// window of no size would do nothing the user could see, so every other
+// item the system put in goes, and opening the menu does not bring them
+// back.
+void keepTheProgramsCommands(::HWND window)
+{
+    HMENU menu = GetSystemMenu(window, FALSE);
+    for (int position = GetMenuItemCount(menu) - 1; position >= 0; --position) {
+        const UINT command = GetMenuItemID(menu, position);
+        if (command != SC_RESTORE && command != SC_MINIMIZE && command != SC_CLOSE)
+            DeleteMenu(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    }
+    // Close set apart by a line, as in every system menu.
+    InsertMenuA(menu, SC_CLOSE, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+}
+
 } // namespace
 
 // A popup, which the system does not stretch to a title bar's least size:
@@ -32,6 +49,7 @@ Application::Application(ws::ApplicationEvents& events, const ws::ApplicationSta
         nullptr, GetModuleHandleA(nullptr), this);
     if (window_ == nullptr)
         throw std::runtime_error("cannot create the application window");
+    keepTheProgramsCommands(window_);
 }
 
 Application::~Application()
