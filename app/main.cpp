@@ -1,9 +1,9 @@
 #include "UnidadMenuPrincipal.h"
 #include "vcl/Application.h"
 
-int main(int argc, char* argv[])
+int main(int /*argc*/, char* argv[])
 {
-    return vcl::runProgram(argc, argv, [](vcl::TApplication& application) {
+    return vcl::runProgram(argv, [](vcl::TApplication& application) {
         application.setTitle("Quorvelt");
         application.createForm(formMenuPrincipal);
         application.run();

@@ -327,7 +327,7 @@ const ControlRecord& recordOf(const vcl::TControl& control)
 
 namespace vcl::ws {
 
-std::unique_ptr<WidgetSet> createWidgetSet(int& /*argc*/, char** /*argv*/)
+std::unique_ptr<WidgetSet> createWidgetSet(char** /*argv*/)
 {
     return std::make_unique<fakews::FakeWidgetSet>();
 }

@@ -51,8 +51,7 @@ TEST_P(ErrorOutOfTheProgram, EndsInTheFatalBoxWithEverythingReleased)
     winsock::ScopedResolver scoped(resolver);
     static char name[] = "quorvelt";
     static char* argv[] = { name, nullptr };
-    int argc = 1;
-    const int exitCode = vcl::runProgram(argc, argv, GetParam().program);
+    const int exitCode = vcl::runProgram(argv, GetParam().program);
     EXPECT_EQ(exitCode, 217);
     EXPECT_EQ(resolver.prepares, 1);
     EXPECT_EQ(resolver.releases, 1) << "Windows Sockets is released";

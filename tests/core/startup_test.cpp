@@ -37,9 +37,8 @@ Outcome runWith(RecordingResolver& resolver)
     winsock::ScopedResolver scoped(resolver);
     static char name[] = "quorvelt";
     static char* argv[] = { name, nullptr };
-    int argc = 1;
     Outcome run;
-    run.exitCode = vcl::runProgram(argc, argv, [&](vcl::TApplication& application) {
+    run.exitCode = vcl::runProgram(argv, [&](vcl::TApplication& application) {
         run.programRan = true;
         application.setTitle("Quorvelt");
         application.createForm(formMenuPrincipal);

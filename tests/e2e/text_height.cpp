@@ -12,10 +12,10 @@
 #include <QScreen>
 #include <cstdio>
 
-int main(int argc, char** argv)
+int main(int /*argc*/, char** argv)
 {
     // The toolkit started as the program starts it.
-    const auto widgetSet = vcl::ws::createWidgetSet(argc, argv);
+    const auto widgetSet = vcl::ws::createWidgetSet(argv);
     const int pixelsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     const vcl::TFont font { .name = "MS Sans Serif",
         .height = -vcl::scaledFontPixels(vcl::pointsToPixels(8), pixelsPerInch) };

@@ -25,8 +25,7 @@ class Win32Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        int argc = 0;
-        application_ = std::make_unique<vcl::TApplication>(vcl::ws::createWidgetSet(argc, nullptr));
+        application_ = std::make_unique<vcl::TApplication>(vcl::ws::createWidgetSet(nullptr));
         application_->createForm(form);
         form->show();
         dispatchPending();

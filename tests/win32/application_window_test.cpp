@@ -19,8 +19,7 @@ TEST(ApplicationWindow, OwnsTheFormsAndGoesWithTheApplication)
 {
     HWND owner = nullptr;
     {
-        int argc = 0;
-        vcl::TApplication application(vcl::ws::createWidgetSet(argc, nullptr));
+        vcl::TApplication application(vcl::ws::createWidgetSet(nullptr));
         application.setTitle("Peers");
         TformPeers* form = nullptr;
         application.createForm(form);

@@ -22,8 +22,7 @@ constexpr const char* kChildArgument = "--show-the-form-as-launched";
 
 int showTheFormAsLaunched()
 {
-    int argc = 0;
-    vcl::TApplication application(vcl::ws::createWidgetSet(argc, nullptr));
+    vcl::TApplication application(vcl::ws::createWidgetSet(nullptr));
     TformPeers* form = nullptr;
     application.createForm(form);
     // The loop ends as soon as it has dispatched what the showing posted.

@@ -39,7 +39,7 @@ inline bool noWindowLeftOpen()
 #define WINDOW_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        vcl::TApplication application(vcl::ws::createWidgetSet(argc, argv));                       \
+        vcl::TApplication application(vcl::ws::createWidgetSet(argv));                       \
         application.setTitle("Quorvelt");                                                          \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -173,7 +173,7 @@ void WidgetSet::setErrorSink(ws::ErrorSink sink)
 
 namespace vcl::ws {
 
-std::unique_ptr<WidgetSet> createWidgetSet(int& /*argc*/, char** argv)
+std::unique_ptr<WidgetSet> createWidgetSet(char** argv)
 {
     return std::make_unique<qt::WidgetSet>(argv);
 }

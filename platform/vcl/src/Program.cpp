@@ -29,10 +29,10 @@ const void* addressOf(const std::exception_ptr& error, const void* fallback)
 // forms are destroyed and Windows Sockets released, as far as they came,
 // before the box says so; the application object then goes, and the widget
 // set, which shows the box, last.
-int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program)
+int runProgram(char** argv, const std::function<void(TApplication&)>& program)
 {
     const void* caller = __builtin_extract_return_addr(__builtin_return_address(0));
-    std::unique_ptr<ws::WidgetSet> widgetSet = ws::createWidgetSet(argc, argv);
+    std::unique_ptr<ws::WidgetSet> widgetSet = ws::createWidgetSet(argv);
     SocketModule& sockets = SocketModule::instance();
     std::exception_ptr failure;
     {

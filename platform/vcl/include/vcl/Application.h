@@ -131,6 +131,6 @@ extern TApplication* Application;
 // and Windows Sockets released, where they came so far, the fatal error box
 // gives the code address the error was raised at (where the error records
 // it, else the call that let it out), and the application goes.
-int runProgram(int& argc, char** argv, const std::function<void(TApplication&)>& program);
+int runProgram(char** argv, const std::function<void(TApplication&)>& program);
 
 } // namespace vcl

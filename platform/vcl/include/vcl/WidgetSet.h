@@ -282,8 +282,10 @@ public:
     virtual void setErrorSink(ErrorSink sink) = 0;
 };
 
-// The widget set of this build, made as the framework comes up.
-std::unique_ptr<WidgetSet> createWidgetSet(int& argc, char** argv);
+// The widget set of this build, made as the framework comes up; argv is the
+// program's, of which only the program's name is read (the program takes no
+// arguments), and may be null.
+std::unique_ptr<WidgetSet> createWidgetSet(char** argv);
 
 } // namespace ws
 } // namespace vcl
