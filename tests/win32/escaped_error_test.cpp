@@ -95,6 +95,7 @@ public:
         throw std::runtime_error(kFailure);
     }
     void doubleClicked(vcl::TMouseButton /*button*/) override { }
+    void defaultActionRequested() override { throw std::runtime_error(kFailure); }
 };
 
 class FailingForm final : public vcl::ws::FormEvents {

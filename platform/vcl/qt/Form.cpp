@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "FontsAndColors.h"
 #include "Input.h"
 #include "Text.h"
@@ -42,10 +43,11 @@ Qt::WindowState toQtState(TWindowState state)
 
 // Hands activation, moves, state changes, close requests and the keys that
 // reach the window itself to the form.
-class Form::Window final : public QWidget {
+class Form::Window final : public QWidget, public Described {
 public:
     explicit Window(ws::FormEvents& events)
-        : events_(events)
+        : Described(static_cast<QWidget&>(*this))
+        , events_(events)
     {
     }
 
@@ -114,6 +116,7 @@ std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
     peer->setColor(state.color);
     peer->setBorder(state.sizeable, state.borderIcons);
     peer->setPlacement(state.left, state.top, state.clientSize);
+    peer->setAccessible(state.accessible);
     return peer;
 }
 
@@ -125,6 +128,11 @@ QWidget* windowOf(ws::FormPeer& peer)
 void Form::setCaption(const std::string& caption)
 {
     window_->setWindowTitle(toQString(caption));
+}
+
+void Form::setAccessible(const ws::AccessibleState& accessible)
+{
+    static_cast<Window*>(window_.data())->describe(accessible);
 }
 
 void Form::setColor(TColor color)
