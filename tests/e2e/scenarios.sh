@@ -844,8 +844,16 @@ screen_reader() { # the table of the tree
     label_row=$(row_of $'static text\tQuorvelt v.')
     # The table's columns of what the probe prints, the action as a word.
     as_table() { awk -F'\t' -v OFS='\t' '{ print $1, $2, $3, tolower($4) }'; }
+    # A reading that fails (the program busy with input under an emulated
+    # processor, say) is tried again, as a screen reader asks again, until
+    # the wait runs out.
     read_tree() {
-        tree=$(win32_probe accessible Quorvelt) || give_up "the probe reads the window's accessible objects"
+        local -r deadline=$((SECONDS + short_wait))
+        while ((SECONDS < deadline)); do
+            tree=$(win32_probe accessible Quorvelt) && return 0
+            sleep 0.2
+        done
+        give_up "the probe reads the window's accessible objects: $(tail -1 "$work/probe.log")"
     }
     # Until the row's value is the one expected, or the wait runs out.
     wait_for_value() { # row, value

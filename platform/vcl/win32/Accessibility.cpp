@@ -18,6 +18,9 @@ struct Oleacc {
     LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
     BSTR(WINAPI* allocString)(const OLECHAR*, UINT) = nullptr;
     void(WINAPI* freeString)(BSTR) = nullptr;
+    void(WINAPI* uninitialize)() = nullptr;
+    // The thread joined COM here, and has not left it.
+    bool joined = false;
 };
 
 template <typename Function> bool load(HMODULE module, const char* name, Function& function)
@@ -27,25 +30,33 @@ template <typename Function> bool load(HMODULE module, const char* name, Functio
     return found != nullptr;
 }
 
+// Null until a screen reader first asks, and again once the thread has left
+// COM; unavailable for good where the libraries are not there.
+Oleacc* loaded = nullptr;
+bool unavailable = false;
+
 const Oleacc* oleacc()
 {
-    static const Oleacc* loaded = [] () -> const Oleacc* {
-        static Oleacc functions;
-        HMODULE com = LoadLibraryExA("ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        HMODULE automation = LoadLibraryExA("oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        HMODULE accessibility = LoadLibraryExA("oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        HRESULT(WINAPI * initialize)(LPVOID, DWORD) = nullptr;
-        if (!load(com, "CoInitializeEx", initialize)
-            || !load(accessibility, "CreateStdAccessibleObject", functions.createStandard)
-            || !load(accessibility, "LresultFromObject", functions.lresultFromObject)
-            || !load(automation, "SysAllocStringLen", functions.allocString)
-            || !load(automation, "SysFreeString", functions.freeString))
-            return nullptr;
-        // Already joined (S_FALSE), or in another apartment: either way the
-        // thread can hand objects out.
-        initialize(nullptr, COINIT_APARTMENTTHREADED);
-        return &functions;
-    }();
+    static Oleacc functions;
+    if (loaded != nullptr || unavailable)
+        return loaded;
+    HMODULE com = LoadLibraryExA("ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE automation = LoadLibraryExA("oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE accessibility = LoadLibraryExA("oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HRESULT(WINAPI * initialize)(LPVOID, DWORD) = nullptr;
+    if (!load(com, "CoInitializeEx", initialize)
+        || !load(com, "CoUninitialize", functions.uninitialize)
+        || !load(accessibility, "CreateStdAccessibleObject", functions.createStandard)
+        || !load(accessibility, "LresultFromObject", functions.lresultFromObject)
+        || !load(automation, "SysAllocStringLen", functions.allocString)
+        || !load(automation, "SysFreeString", functions.freeString)) {
+        unavailable = true;
+        return nullptr;
+    }
+    // Joined now or before (S_OK, S_FALSE), each to be left once; or in
+    // another apartment already: either way the thread can hand objects out.
+    functions.joined = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    loaded = &functions;
     return loaded;
 }
 
@@ -177,7 +188,10 @@ public:
             return standard_->get_accName(child, name);
         if (name == nullptr)
             return E_POINTER;
-        *name = systemString(*oleacc(), described->name);
+        const Oleacc* functions = oleacc();
+        if (functions == nullptr)
+            return E_FAIL;
+        *name = systemString(*functions, described->name);
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
@@ -249,15 +263,18 @@ public:
         *action = nullptr;
         if (described->action == ws::TAccessibleAction::none)
             return S_FALSE;
+        const Oleacc* functions = oleacc();
+        if (functions == nullptr)
+            return E_FAIL;
         BSTR standard = nullptr;
         if (standard_->get_accDefaultAction(child, &standard) == S_OK && standard != nullptr
             && standard[0] != L'\0') {
             *action = standard;
             return S_OK;
         }
-        oleacc()->freeString(standard);
+        functions->freeString(standard);
         *action = systemString(
-            *oleacc(), described->action == ws::TAccessibleAction::press ? "Press" : "Jump");
+            *functions, described->action == ws::TAccessibleAction::press ? "Press" : "Jump");
         return *action != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
@@ -315,6 +332,16 @@ private:
 };
 
 } // namespace
+
+// Leaving COM lets go of every object still handed out, while the system's
+// standard objects they hold are still loaded; a process that leaves it
+// only at its exit may release them after their library has gone.
+void endAccessibility()
+{
+    if (loaded != nullptr && loaded->joined)
+        loaded->uninitialize();
+    loaded = nullptr;
+}
 
 bool answerAccessibleObject(
     HWND window, WPARAM wParam, LPARAM lParam, DescriptionOf description, LRESULT& result)

@@ -21,6 +21,11 @@ using DescriptionOf = const ws::AccessibleState* (*)(HWND window);
 bool answerAccessibleObject(
     HWND window, WPARAM wParam, LPARAM lParam, DescriptionOf description, LRESULT& result);
 
+// Lets go of every accessible object handed out, on the thread that
+// answered for them, as the widget set ends; a later question (of another
+// widget set in the same process) joins COM again.
+void endAccessibility();
+
 // What an accessible object posts to its control's window to perform the
 // default action there, as the control's other input arrives.
 inline constexpr UINT kDefaultActionMessage = WM_APP + 0x41;

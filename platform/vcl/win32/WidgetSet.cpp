@@ -1,9 +1,11 @@
 // The Win32 widget set's own part: the system's message boxes and message
 // loop.
 
+#include "WidgetSet.h"
+
+#include "Accessibility.h"
 #include "Errors.h"
 #include "Form.h"
-#include "WidgetSet.h"
 
 namespace vcl::win32 {
 
@@ -12,6 +14,11 @@ WidgetSet::WidgetSet()
     // Forms fit themselves to the display's density; the system must not
     // stretch them as well. Told before any window is made.
     SetProcessDPIAware();
+}
+
+WidgetSet::~WidgetSet()
+{
+    endAccessibility();
 }
 
 void WidgetSet::showMessage(

@@ -13,6 +13,9 @@ namespace vcl::win32 {
 class WidgetSet final : public ws::WidgetSet {
 public:
     WidgetSet();
+    ~WidgetSet() override;
+    WidgetSet(const WidgetSet&) = delete;
+    WidgetSet& operator=(const WidgetSet&) = delete;
 
     std::unique_ptr<ws::ApplicationPeer> createApplication(
         ws::ApplicationEvents& events, const ws::ApplicationState& state) override;
