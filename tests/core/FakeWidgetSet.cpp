@@ -70,6 +70,18 @@ FakeButton::FakeButton(FakeWidgetSet& widgetSet, vcl::ws::ButtonEvents& events)
 {
 }
 
+void FakeButton::performDefaultAction()
+{
+    if (accessible.action != vcl::ws::TAccessibleAction::none)
+        button_.defaultActionRequested();
+}
+
+void FakeLabel::performDefaultAction()
+{
+    if (accessible.action != vcl::ws::TAccessibleAction::none)
+        events_.defaultActionRequested();
+}
+
 vcl::TSize FakeLabel::extentOf(const std::string& text, const vcl::TFont& font)
 {
     const int pixels = font.pixels();
@@ -170,6 +182,7 @@ std::unique_ptr<vcl::ws::FormPeer> FakeWidgetSet::createForm(
     auto peer = std::make_unique<FakeForm>(*this, events);
     peer->name = state.name;
     peer->caption = state.caption;
+    peer->accessible = state.accessible;
     peer->color = state.color;
     peer->sizeable = state.sizeable;
     peer->borderIcons = state.borderIcons;
@@ -194,10 +207,10 @@ std::unique_ptr<vcl::ws::ButtonPeer> FakeWidgetSet::createButton(
     return peer;
 }
 
-std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(vcl::ws::FormPeer& /*parent*/,
-    vcl::ws::LabelEvents& /*events*/, const vcl::ws::LabelState& state)
+std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(
+    vcl::ws::FormPeer& /*parent*/, vcl::ws::LabelEvents& events, const vcl::ws::LabelState& state)
 {
-    auto peer = std::make_unique<FakeLabel>();
+    auto peer = std::make_unique<FakeLabel>(events);
     peer->setAlignment(state.alignment);
     peer->setTransparent(state.transparent);
     peer->setCursor(state.cursor);

@@ -42,6 +42,7 @@ struct ControlRecord {
     vcl::TFont font;
     std::string text;
     int textsSet = 0;
+    vcl::ws::AccessibleState accessible;
 };
 
 template <typename Peer> class FakeControl : public Peer, public ControlRecord {
@@ -51,6 +52,7 @@ public:
     void apply(const vcl::ws::ControlState& state)
     {
         name = state.name;
+        accessible = state.accessible;
         this->setFont(state.font);
         this->setText(state.text);
         this->setBounds(state.bounds);
@@ -63,6 +65,7 @@ public:
         text = to;
         ++textsSet;
     }
+    void setAccessible(const vcl::ws::AccessibleState& to) override { accessible = to; }
 };
 
 // The native side of a control that takes the focus, and the sink it
@@ -126,6 +129,9 @@ public:
     void setDefaultDrawn(bool to) override { defaultDrawn = to; }
     // The native button is pressed.
     void press() { button_.clickedNatively(); }
+    // A screen reader performs the default action the button's description
+    // names, as a native side hands it on.
+    void performDefaultAction();
 
     bool defaultDrawn = false;
 
@@ -135,6 +141,10 @@ private:
 
 class FakeLabel final : public FakeControl<vcl::ws::LabelPeer> {
 public:
+    explicit FakeLabel(vcl::ws::LabelEvents& events)
+        : events_(events)
+    {
+    }
     void setAlignment(vcl::TAlignment to) override { alignment = to; }
     void setTransparent(bool to) override { transparent = to; }
     void setCursor(vcl::TCursor to) override { cursor = to; }
@@ -144,11 +154,16 @@ public:
     // The size this fake gives text in font: half the font's pixel height a
     // character, and the pixel height plus 2.
     static vcl::TSize extentOf(const std::string& text, const vcl::TFont& font);
+    // As FakeButton's.
+    void performDefaultAction();
 
     vcl::TAlignment alignment = vcl::TAlignment::taLeftJustify;
     bool transparent = false;
     vcl::TCursor cursor = vcl::TCursor::crDefault;
     const vcl::ws::ControlPeer* focusControl = nullptr;
+
+private:
+    vcl::ws::LabelEvents& events_;
 };
 
 class FakeForm final : public vcl::ws::FormPeer {
@@ -184,6 +199,7 @@ public:
 
     std::string name;
     std::string caption;
+    vcl::ws::AccessibleState accessible;
     vcl::TColor color = 0;
     bool sizeable = true;
     vcl::ws::TBorderIcons borderIcons;

@@ -28,7 +28,9 @@
 #        (LAUNCHER: a Windows program that starts the program with a given
 #        show state)
 #        run.sh --wine ... application-window QUORVELT OUTPUT_DIR
-#        (these three for the Windows program alone, the scenarios below not
+#        run.sh --wine ... screen-reader QUORVELT OUTPUT_DIR TABLE
+#        (TABLE: the tree a screen reader reads, tests/data/accessible-tree.tsv)
+#        (these four for the Windows program alone, the scenarios below not
 #        for it)
 #        run.sh failing-handler    QUORVELT OUTPUT_DIR FAIL_REVERSE_LOOKUP
 #        run.sh session-management QUORVELT OUTPUT_DIR SESSION_MANAGER
@@ -62,15 +64,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if on_windows; then
     case $scenario in
     lookup-window | keyboard-and-link | failed-start-up | damaged-description | failed-shutdown \
-        | launch-show-state \
-        | application-window | density) ;;
+        | launch-show-state | application-window | screen-reader | density) ;;
     *)
         echo "$0: '$scenario' is no scenario for the Windows program (scenarios.sh says why)" >&2
         exit 2
         ;;
     esac
 elif [[ $scenario == failed-shutdown || $scenario == launch-show-state \
-    || $scenario == application-window ]]; then
+    || $scenario == application-window || $scenario == screen-reader ]]; then
     echo "$0: '$scenario' is no scenario for the Linux program (scenarios.sh says why)" >&2
     exit 2
 fi
@@ -377,6 +378,7 @@ damaged-description) damaged_description ;;
 failed-shutdown) failed_shutdown "$4" ;;
 launch-show-state) launch_show_state "$4" ;;
 application-window) application_window ;;
+screen-reader) screen_reader "$4" ;;
 failing-handler) failing_handler "$4" ;;
 session-management) session_management "$4" ;;
 density)

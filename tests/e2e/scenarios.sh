@@ -907,3 +907,98 @@ density() { # text-height tool (the Linux program's), pixels per inch
 
     close_with_alt_f4
 }
+
+# The Windows program alone, as a screen reader reads it from another
+# process (the probe) through the system's accessibility interface; the
+# Linux program's tree is read through the toolkit's in tests/window. The
+# table is the one every platform's tests read, with the default action
+# named as the system names it ("Press", "Jump"). The actions go through the
+# program's message loop, so each is waited for.
+screen_reader() { # the table of the tree
+    local -r table=$1 maker=https://quorvelt.example/
+    local tree expected focus name_row ip_row link_row label_row
+    expected=$(grep -v '^#' "$table")
+    row_of() { grep -n -F -- "$1" <<<"$expected" | head -1 | cut -d: -f1; }
+    name_row=$(row_of $'push button\tObtener nombre\t')
+    ip_row=$(row_of $'push button\tObtener IP\t')
+    link_row=$(row_of $'link\t')
+    label_row=$(row_of $'static text\tQuorvelt v.')
+    # The table's columns of what the probe prints, the action as a word.
+    as_table() { awk -F'\t' -v OFS='\t' '{ print $1, $2, $3, tolower($4) }'; }
+    # A reading that fails (the program busy with input under an emulated
+    # processor, say) is tried again, as a screen reader asks again, until
+    # the wait runs out.
+    read_tree() {
+        local -r deadline=$((SECONDS + short_wait))
+        while ((SECONDS < deadline)); do
+            tree=$(win32_probe accessible Quorvelt) && return 0
+            sleep 0.2
+        done
+        give_up "the probe reads the window's accessible objects: $(tail -1 "$work/probe.log")"
+    }
+    # Until the row's value is the one expected, or the wait runs out.
+    wait_for_value() { # row, value
+        local -r deadline=$((SECONDS + short_wait))
+        while ((SECONDS < deadline)); do
+            read_tree
+            [[ $(sed -n "$1p" <<<"$tree" | cut -f5) == "$2" ]] && return 0
+            sleep 0.2
+        done
+        return 1
+    }
+    defaults() { awk -F'\t' '$3 ~ /default/ { print $2 }' <<<"$tree"; }
+
+    show_lookup_window
+    replace_field "${ip_field[@]}" 127.0.0.1
+    focus=$(win32_probe focus Quorvelt)
+    wait_for_value 3 127.0.0.1 || fail "the address field's value is 127.0.0.1"
+    echo "# the tree as the probe read it:"
+    sed 's/^/#   /' <<<"$tree"
+    expect_eq "the tree once the address is edited is the table's" "$expected" "$(as_table <<<"$tree")"
+    expect_eq "the text fields' values" $'127.0.0.1\n-' \
+        "$(awk -F'\t' '$1 == "text field" { print $5 }' <<<"$tree")"
+
+    # The name button's press looks the address up, as a click does: the
+    # name field changes, which makes the address button the default. The
+    # focus stays in the address field.
+    win32_probe do-default Quorvelt "$name_row" || fail "the name button's default action is performed"
+    wait_for_value 6 loopback.quorvelt.test || fail "the name button's action writes the name"
+    expect_eq "after the name button's action the address button is the default" "Obtener IP" "$(defaults)"
+    expect_eq "the name button's action leaves the focus where it was" "$focus" \
+        "$(win32_probe focus Quorvelt)"
+
+    # The address button's: the name's address goes into the address field,
+    # which leaves the name button the default.
+    replace_field "${ip_field[@]}" 10.0.0.1
+    wait_for_value 3 10.0.0.1 || fail "the address field's value is 10.0.0.1"
+    focus=$(win32_probe focus Quorvelt)
+    win32_probe do-default Quorvelt "$ip_row" || fail "the address button's default action is performed"
+    wait_for_value 3 127.0.0.1 || fail "the address button's action writes the address"
+    expect_eq "after the address button's action the name button is the default" "Obtener nombre" "$(defaults)"
+    expect_eq "the address button's action leaves the focus where it was" "$focus" \
+        "$(win32_probe focus Quorvelt)"
+
+    # The link's jump opens the maker's address once, as a click does, and
+    # leaves the focus, the default button and the window as they were.
+    win32_probe do-default Quorvelt "$link_row" || fail "the link's default action is performed"
+    if wait_for_opened "$maker"$'\n'; then
+        pass "the link's default action opens $maker"
+    else
+        fail "the link's default action opens $maker: xdg-open recorded $(printf %q "$recorded")"
+    fi
+    read_tree
+    expect_eq "after the link's action the default button is as it was" "Obtener nombre" "$(defaults)"
+    expect_eq "the link's action leaves the focus where it was" "$focus" "$(win32_probe focus Quorvelt)"
+    program_running || give_up "the program still runs after the link's action"
+
+    # A plain label has no default action to perform.
+    if win32_probe do-default Quorvelt "$label_row" 2>/dev/null; then
+        fail "a plain label has no default action"
+    else
+        pass "a plain label has no default action"
+    fi
+
+    close_with_alt_f4
+    read_opened
+    expect_eq "the link's action opened the address once" "$maker"$'\n' "$recorded"
+}

@@ -2,12 +2,13 @@
 // the application's error box, captioned with its title and giving the
 // error's message, and the loop goes on: the window stays usable. Each row
 // puts a native side on the real widget set whose events throw, and sends
-// it the message a user's input makes.
+// it the message a user's input makes, or a screen reader's request.
 
 // The widget set's own form window (Form.h), for a native side made here.
 #include "Form.h"
 #include "Win32Test.h"
 
+#include <oleacc.h>
 #include <stdexcept>
 #include <vector>
 
@@ -95,6 +96,7 @@ public:
         throw std::runtime_error(kFailure);
     }
     void doubleClicked(vcl::TMouseButton /*button*/) override { }
+    void defaultActionRequested() override { throw std::runtime_error(kFailure); }
 };
 
 class FailingForm final : public vcl::ws::FormEvents {
@@ -121,6 +123,34 @@ void releaseOnALabel(vcl::ws::WidgetSet& widgetSet, TformPeers& form)
     HWND window = ChildWindowFromPoint(windowOf(form), POINT { 20, 84 });
     ASSERT_NE(window, windowOf(form)) << "no label made";
     click(window, 4, 4);
+}
+
+// A screen reader's default action on a link, asked of its accessible
+// object through the system; the object posts it to the link's window.
+void defaultActionOnALink(vcl::ws::WidgetSet& widgetSet, TformPeers& form)
+{
+    FailingLabel events;
+    vcl::ws::LabelState state;
+    state.bounds = { 8, 78, 100, 18 };
+    state.text = "failing";
+    state.accessible.role = vcl::ws::TAccessibleRole::link;
+    state.accessible.action = vcl::ws::TAccessibleAction::jump;
+    const std::unique_ptr<vcl::ws::LabelPeer> label
+        = widgetSet.createLabel(*form.peer(), events, state);
+    HWND window = ChildWindowFromPoint(windowOf(form), POINT { 20, 84 });
+    ASSERT_NE(window, windowOf(form)) << "no label made";
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    void* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(
+                  window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), &object),
+        S_OK);
+    auto* accessible = static_cast<IAccessible*>(object);
+    VARIANT self {};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    EXPECT_EQ(accessible->accDoDefaultAction(self), S_OK);
+    accessible->Release();
+    dispatchPending();
 }
 
 // A close asked of a form's window of its own, by a form's procedure.
@@ -166,7 +196,8 @@ TEST_P(EscapedErrors, ShowTheErrorBoxAndTheLoopGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Win32Errors, EscapedErrors,
     ::testing::Values(FailureCase { "ControlMessage", &releaseOnALabel },
-        FailureCase { "FormMessage", &closeAForm }),
+        FailureCase { "FormMessage", &closeAForm },
+        FailureCase { "ScreenReaderAction", &defaultActionOnALink }),
     RowName());
 
 } // namespace

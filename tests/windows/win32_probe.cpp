@@ -40,15 +40,28 @@
 //        win32_probe box TITLE
 //            the text of each static control of the message box (a dialog of
 //            class #32770) titled TITLE that has any, one a line
+//        win32_probe accessible TITLE|0xXXXXXXXX
+//            the window as a screen reader reads it, through the system's
+//            accessibility interface from this process: the client object
+//            of the window, then of each of its controls in window order,
+//            one a line, tab-separated:
+//            ROLE NAME STATES ACTION VALUE
+//            the role in words (window, text field, push button, static
+//            text, link, client, or "role N"); the name in UTF-8; those of
+//            the states default, focusable, linked and read-only it has, or
+//            -; the default action's text, or -; the value, or -
+//        win32_probe do-default TITLE|0xXXXXXXXX ROW
+//            performs the default action of the object on that line (from 1)
+//            of what accessible prints; fails when it has none
 // Exits with 1 when there is no such window.
-
-#include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <oleacc.h>
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace {
 
@@ -201,11 +214,158 @@ int printTextHeight()
     return 0;
 }
 
+// Wide text from the system as UTF-8.
+std::string utf8(const wchar_t* text)
+{
+    if (text == nullptr)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string converted(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    converted.resize(std::char_traits<char>::length(converted.c_str()));
+    return converted;
+}
+
+// A text the object gives, or - when it gives none.
+template <typename Question> std::string objectText(Question question)
+{
+    BSTR text = nullptr;
+    const HRESULT said = question(&text);
+    std::string converted = said == S_OK && text != nullptr && text[0] != L'\0' ? utf8(text) : "-";
+    SysFreeString(text);
+    return converted;
+}
+
+std::string roleWords(const VARIANT& role)
+{
+    if (role.vt != VT_I4)
+        return "-";
+    switch (role.lVal) {
+    case ROLE_SYSTEM_WINDOW:
+        return "window";
+    case ROLE_SYSTEM_TEXT:
+        return "text field";
+    case ROLE_SYSTEM_PUSHBUTTON:
+        return "push button";
+    case ROLE_SYSTEM_STATICTEXT:
+        return "static text";
+    case ROLE_SYSTEM_LINK:
+        return "link";
+    case ROLE_SYSTEM_CLIENT:
+        return "client";
+    default:
+        return "role " + std::to_string(role.lVal);
+    }
+}
+
+std::string stateWords(const VARIANT& state)
+{
+    std::string words;
+    const auto add = [&](LONG flag, const char* word) {
+        if (state.vt == VT_I4 && (state.lVal & flag) != 0)
+            words += (words.empty() ? "" : " ") + std::string(word);
+    };
+    add(STATE_SYSTEM_DEFAULT, "default");
+    add(STATE_SYSTEM_FOCUSABLE, "focusable");
+    add(STATE_SYSTEM_LINKED, "linked");
+    add(STATE_SYSTEM_READONLY, "read-only");
+    return words.empty() ? "-" : words;
+}
+
+// The client objects of the window and of its controls, in window order,
+// each asked of the window's own thread through the system.
+std::vector<IAccessible*> accessibleObjects(HWND window)
+{
+    std::vector<HWND> windows { window };
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        windows.push_back(child);
+    std::vector<IAccessible*> objects;
+    for (HWND each : windows) {
+        void* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(
+                each, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), &object)))
+            object = nullptr;
+        objects.push_back(static_cast<IAccessible*>(object));
+    }
+    return objects;
+}
+
+void release(const std::vector<IAccessible*>& objects)
+{
+    for (IAccessible* object : objects) {
+        if (object != nullptr)
+            object->Release();
+    }
+}
+
+int printAccessible(HWND window)
+{
+    const std::vector<IAccessible*> objects = accessibleObjects(window);
+    int status = 0;
+    for (IAccessible* object : objects) {
+        if (object == nullptr) {
+            std::fprintf(stderr, "win32_probe: a window gives no accessible object\n");
+            status = 1;
+            continue;
+        }
+        VARIANT self {};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role {};
+        VARIANT state {};
+        object->get_accRole(self, &role);
+        object->get_accState(self, &state);
+        std::printf("%s\t%s\t%s\t%s\t%s\n", roleWords(role).c_str(),
+            objectText([&](BSTR* text) { return object->get_accName(self, text); }).c_str(),
+            stateWords(state).c_str(), objectText([&](BSTR* text) {
+                return object->get_accDefaultAction(self, text);
+            }).c_str(),
+            objectText([&](BSTR* text) { return object->get_accValue(self, text); }).c_str());
+    }
+    release(objects);
+    return status;
+}
+
+int doDefaultAction(HWND window, const char* row)
+{
+    const std::vector<IAccessible*> objects = accessibleObjects(window);
+    const unsigned long line = std::strtoul(row, nullptr, 10);
+    int status = 1;
+    if (line == 0 || line > objects.size() || objects[line - 1] == nullptr) {
+        std::fprintf(stderr, "win32_probe: no accessible object on line %s\n", row);
+    } else {
+        VARIANT self {};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        const HRESULT done = objects[line - 1]->accDoDefaultAction(self);
+        if (done == S_OK)
+            status = 0;
+        else
+            std::fprintf(stderr, "win32_probe: the default action failed: 0x%08lX\n",
+                static_cast<unsigned long>(done));
+    }
+    release(objects);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const std::string mode = argc >= 2 ? argv[1] : "";
+    if ((mode == "accessible" && argc == 3) || (mode == "do-default" && argc == 4)) {
+        HWND window = findWindow(argv[2]);
+        if (window == nullptr) {
+            std::fprintf(stderr, "win32_probe: no window '%s'\n", argv[2]);
+            return 1;
+        }
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        const int status
+            = mode == "accessible" ? printAccessible(window) : doDefaultAction(window, argv[3]);
+        CoUninitialize();
+        return status;
+    }
     if (mode == "text-height" && argc == 2)
         return printTextHeight();
     if (mode == "foreground" && argc == 2) {
@@ -224,8 +384,9 @@ int main(int argc, char* argv[])
         || (mode != "window" && mode != "handle" && mode != "box" && mode != "controls"
             && mode != "focus" && mode != "active" && command == 0)) {
         std::fprintf(stderr,
-            "usage: win32_probe window|handle|box|controls|focus|active|close|minimize|restore "
-            "TITLE|HANDLE, or foreground or text-height\n");
+            "usage: win32_probe window|handle|box|controls|focus|active|close|minimize|restore"
+            "|accessible TITLE|HANDLE, do-default TITLE|HANDLE ROW, or foreground or "
+            "text-height\n");
         return 2;
     }
     const bool box = mode == "box";

@@ -1,109 +1,121 @@
-// What a screen reader is told of a form and its link, through the toolkit's
-// accessibility interfaces (AT-SPI on Linux desktops).
-//
-// A form's native window is a bare top-level widget, which the toolkit would
-// report as a "filler"; it is a window of its own, and is told as one
-// ("frame"). A label with the pointing hand over it is a link: it is told as
-// one, named by its text, with an action that presses it as a left click
-// would, so that a screen reader's user can open what it opens. The action
-// gives it no keyboard access: it stays out of the Tab order.
+// The toolkit's accessibility interface of a described widget, made from the
+// framework's description of it: every answer is read from the description
+// as it stands. The default action is the toolkit's press (the one action a
+// screen reader performs on a button or a link over AT-SPI); it gives the
+// widget no keyboard access.
 
 #include "Accessibility.h"
 
+#include "Text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 namespace vcl::qt {
 
 namespace {
 
-class FormAccessible final : public QAccessibleWidget {
+QAccessible::Role toolkitRole(ws::TAccessibleRole role)
+{
+    switch (role) {
+    case ws::TAccessibleRole::window:
+        return QAccessible::Window;
+    case ws::TAccessibleRole::textField:
+        return QAccessible::EditableText;
+    case ws::TAccessibleRole::pushButton:
+        return QAccessible::PushButton;
+    case ws::TAccessibleRole::link:
+        return QAccessible::Link;
+    case ws::TAccessibleRole::staticText:
+        break;
+    }
+    return QAccessible::StaticText;
+}
+
+class DescribedAccessible final : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget* window)
-        : QAccessibleWidget(window, QAccessible::Window)
+    DescribedAccessible(QWidget* widget, Described& described)
+        : QAccessibleWidget(widget, toolkitRole(described.description().role))
+        , described_(described)
     {
     }
-};
 
-class LinkAccessible final : public QAccessibleWidget {
-public:
-    explicit LinkAccessible(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link)
+    [[nodiscard]] QAccessible::Role role() const override
     {
-        addControllingSignal(QStringLiteral("destroyed(QObject*)"));
+        return toolkitRole(description().role);
     }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return label()->text();
+            return toQString(description().name);
         return QAccessibleWidget::text(t);
     }
 
-    [[nodiscard]] QStringList actionNames() const override { return { pressAction() }; }
-
-    [[nodiscard]] QString localizedActionDescription(const QString& action) const override
+    // The toolkit's own states of the widget (shown, focused, enabled), and
+    // the description's.
+    [[nodiscard]] QAccessible::State state() const override
     {
-        if (action == pressAction())
-            return label()->text();
-        return QAccessibleWidget::localizedActionDescription(action);
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = description().focusable;
+        state.defaultButton = description().isDefault;
+        state.readOnly = description().readOnly;
+        state.linked = description().linked;
+        return state;
     }
 
-    // A left click in the middle of the label: the label reports the press
-    // and the release to its control, whose rules decide what happens.
+    [[nodiscard]] QStringList actionNames() const override
+    {
+        if (description().action == ws::TAccessibleAction::none)
+            return {};
+        return { pressAction() };
+    }
+
     void doAction(const QString& action) override
     {
-        if (action != pressAction())
-            return;
-        QLabel* target = label();
-        const QPointF at = QRectF(target->rect()).center();
-        const QPointF global = target->mapToGlobal(at);
-        QMouseEvent press(
-            QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QMouseEvent release(
-            QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &release);
+        if (action == pressAction() && description().action != ws::TAccessibleAction::none)
+            described_.performDefaultAction();
     }
 
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    [[nodiscard]] QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    [[nodiscard]] const ws::AccessibleState& description() const
+    {
+        return described_.description();
+    }
+
+    Described& described_;
 };
 
-// A form's window is the one bare QWidget that is a window: the program's
-// other windows (message boxes, menus, tool tips) are of classes of their
-// own.
-bool isFormWindow(const QString& key, const QObject* object)
+QAccessibleInterface* accessibleFor(const QString& /*key*/, QObject* object)
 {
-    const auto* widget = qobject_cast<const QWidget*>(object);
-    return key == QLatin1String("QWidget") && widget != nullptr && widget->isWindow()
-        && widget->metaObject() == &QWidget::staticMetaObject;
-}
-
-bool isLink(const QString& key, QObject* object)
-{
-    const auto* label = qobject_cast<const QLabel*>(object);
-    return key == QLatin1String("QLabel") && label != nullptr
-        && label->testAttribute(Qt::WA_SetCursor)
-        && label->cursor().shape() == Qt::PointingHandCursor;
-}
-
-QAccessibleInterface* accessibleFor(const QString& key, QObject* object)
-{
-    if (isFormWindow(key, object))
-        return new FormAccessible(static_cast<QWidget*>(object));
-    if (isLink(key, object))
-        return new LinkAccessible(static_cast<QLabel*>(object));
-    return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* described = dynamic_cast<Described*>(object);
+    if (widget == nullptr || described == nullptr
+        || described->description().role == ws::TAccessibleRole::textField)
+        return nullptr;
+    return new DescribedAccessible(widget, *described);
 }
 
 } // namespace
+
+void Described::describe(const ws::AccessibleState& description)
+{
+    const ws::AccessibleState previous = std::exchange(description_, description);
+    // The toolkit's own interface of a text field takes the name from here,
+    // and tells a screen reader of its change.
+    if (previous.name != description.name)
+        widget_.setAccessibleName(toQString(description.name));
+    if (previous.isDefault != description.isDefault && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.defaultButton = true;
+        QAccessibleStateChangeEvent event(&widget_, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 // The widgets' own interfaces come from a factory that the application
 // object installs as it starts, and the factory installed last is asked

@@ -10,15 +10,22 @@ namespace vcl::qt {
 namespace {
 
 // The toolkit's push button, pressed by a click or by Space, reporting to the
-// framework. Enter and the arrow keys are the form's.
+// framework, as it reports a screen reader's press. Enter and the arrow keys
+// are the form's.
 class PushButton final : public FocusAndKeys<QPushButton> {
 public:
     PushButton(ws::ButtonEvents& events, QWidget* parent)
         : FocusAndKeys(events, parent)
+        , events_(events)
     {
         setAutoDefault(false);
         connect(this, &QPushButton::clicked, this, [&events] { events.clickedNatively(); });
     }
+
+    void performDefaultAction() override { events_.defaultActionRequested(); }
+
+private:
+    ws::ButtonEvents& events_;
 };
 
 class ButtonPeer final : public WinControl<ws::ButtonPeer, PushButton> {

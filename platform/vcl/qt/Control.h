@@ -1,8 +1,10 @@
 #pragma once
 
 // What the native side of every control does alike: bounds, font and text go
-// straight to its widget, and the focus for those that take it.
+// straight to its widget, its description to the screen reader, and the
+// focus for those that take it.
 
+#include "Accessibility.h"
 #include "FontsAndColors.h"
 #include "Input.h"
 #include "Text.h"
@@ -42,6 +44,10 @@ public:
     }
     void setFont(const TFont& font) override { applyFont(*widget_, font, textRole_); }
     void setText(const std::string& text) override { widget_->setText(toQString(text)); }
+    void setAccessible(const ws::AccessibleState& accessible) override
+    {
+        widget_->describe(accessible);
+    }
 
     // Puts the widget in the state its control hands over as it is made.
     void apply(const ws::ControlState& state)
@@ -50,6 +56,7 @@ public:
         setFont(state.font);
         setText(state.text);
         setBounds(state.bounds);
+        setAccessible(state.accessible);
     }
 
     [[nodiscard]] Widget* widget() const { return widget_.data(); }

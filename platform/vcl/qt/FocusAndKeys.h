@@ -3,6 +3,7 @@
 // What every focusable control's widget hands to the framework alike: the
 // keys the form's rules act on, and the focus arriving or leaving.
 
+#include "Accessibility.h"
 #include "Input.h"
 #include "vcl/WidgetSet.h"
 
@@ -10,10 +11,12 @@
 
 namespace vcl::qt {
 
-template <typename Widget> class FocusAndKeys : public Widget {
+// Described to the screen reader, as every control's widget is.
+template <typename Widget> class FocusAndKeys : public Widget, public Described {
 public:
     FocusAndKeys(ws::FocusEvents& events, QWidget* parent)
         : Widget(parent)
+        , Described(static_cast<QWidget&>(*this))
         , events_(events)
     {
         this->setFocusPolicy(Qt::StrongFocus);

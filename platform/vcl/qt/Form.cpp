@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "FontsAndColors.h"
 #include "Frame.h"
 #include "Input.h"
@@ -48,10 +49,11 @@ Qt::WindowState toQtState(TWindowState state)
 // Hands activation, moves, state changes, close requests and the keys that
 // reach the window itself to the form. With a frame of its own, the frame
 // takes the window's edge and the client area is its contents rectangle.
-class Form::Window final : public QWidget {
+class Form::Window final : public QWidget, public Described {
 public:
     Window(ws::FormEvents& events, bool framed)
-        : events_(events)
+        : Described(static_cast<QWidget&>(*this))
+        , events_(events)
     {
         if (framed) {
             frame_.emplace(*this);
@@ -155,6 +157,7 @@ std::unique_ptr<ws::FormPeer> WidgetSet::createForm(
     peer->setColor(state.color);
     peer->setBorder(state.sizeable, state.borderIcons);
     peer->setPlacement(state.left, state.top, state.clientSize);
+    peer->setAccessible(state.accessible);
     return peer;
 }
 
@@ -166,6 +169,11 @@ QWidget* windowOf(ws::FormPeer& peer)
 void Form::setCaption(const std::string& caption)
 {
     window_->setWindowTitle(toQString(caption));
+}
+
+void Form::setAccessible(const ws::AccessibleState& accessible)
+{
+    static_cast<Window*>(window_.data())->describe(accessible);
 }
 
 void Form::setColor(TColor color)

@@ -27,8 +27,10 @@ public:
 
     [[nodiscard]] QWidget* window() const { return window_.data(); }
 
-    // The window's caption, colour and border, as it is made.
+    // The window's caption, what it is to a screen reader, its colour and
+    // its border, as it is made.
     void setCaption(const std::string& caption);
+    void setAccessible(const ws::AccessibleState& accessible);
     void setColor(TColor color);
     void setBorder(bool sizeable, const ws::TBorderIcons& icons);
 

@@ -21,12 +21,13 @@ TMouseButton frameworkButton(Qt::MouseButton button)
     }
 }
 
-// The toolkit's label, showing plain text and reporting its mouse buttons to
-// the framework.
-class TextLabel final : public QLabel {
+// The toolkit's label, showing plain text and reporting its mouse buttons,
+// and a screen reader's default action, to the framework.
+class TextLabel final : public QLabel, public Described {
 public:
     TextLabel(ws::LabelEvents& events, QWidget* parent)
         : QLabel(parent)
+        , Described(static_cast<QWidget&>(*this))
         , events_(events)
     {
         setTextFormat(Qt::PlainText);
@@ -35,6 +36,8 @@ public:
         // form's button-face background would otherwise pass down.
         setForegroundRole(QPalette::WindowText);
     }
+
+    void performDefaultAction() override { events_.defaultActionRequested(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

@@ -42,6 +42,16 @@ void TButton::setDefaultDrawn(bool drawn)
     defaultDrawn_ = drawn;
     if (peer_ != nullptr)
         peer_->setDefaultDrawn(drawn);
+    accessibleChanged();
+}
+
+ws::AccessibleState TButton::accessible() const
+{
+    ws::AccessibleState state = TWinControl::accessible();
+    state.role = ws::TAccessibleRole::pushButton;
+    state.isDefault = defaultDrawn_;
+    state.action = ws::TAccessibleAction::press;
+    return state;
 }
 
 void TButton::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)

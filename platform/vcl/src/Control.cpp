@@ -54,13 +54,20 @@ bool TControl::assignText(const std::string& text)
     text_ = text;
     if (ws::ControlPeer* native = peer())
         native->setText(text_);
+    accessibleChanged();
     appearanceChanged();
     return true;
 }
 
+void TControl::accessibleChanged()
+{
+    if (ws::ControlPeer* native = peer())
+        native->setAccessible(accessible());
+}
+
 ws::ControlState TControl::peerState() const
 {
-    return { name(), bounds_, text_, font() };
+    return { name(), bounds_, text_, font(), accessible() };
 }
 
 bool TControl::setProperty(const std::string& property, const DescriptionValue& value)
@@ -102,6 +109,14 @@ bool TWinControl::canFocus() const
 ws::ControlPeer* TWinControl::peer() const
 {
     return winPeer();
+}
+
+ws::AccessibleState TWinControl::accessible() const
+{
+    ws::AccessibleState state;
+    state.name = caption();
+    state.focusable = true;
+    return state;
 }
 
 void TWinControl::setFocus()

@@ -2,6 +2,7 @@
 
 #include "vcl/Description.h"
 #include "vcl/Form.h"
+#include "vcl/Label.h"
 
 namespace vcl {
 
@@ -54,6 +55,21 @@ void TEdit::focusReceived(TFocusCause cause)
     // closed pop-up menu leave the selection as it was.
     if (cause == TFocusCause::keyboard || cause == TFocusCause::program)
         selectAll();
+}
+
+ws::AccessibleState TEdit::accessible() const
+{
+    ws::AccessibleState state = TWinControl::accessible();
+    state.role = ws::TAccessibleRole::textField;
+    state.name.clear();
+    for (const TControl* control : form().controls()) {
+        const auto* label = dynamic_cast<const TLabel*>(control);
+        if (label != nullptr && label->focusControl() == this) {
+            state.name = label->caption();
+            break;
+        }
+    }
+    return state;
 }
 
 void TEdit::createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent)

@@ -126,8 +126,12 @@ void TForm::createWindow()
         throw std::logic_error("forms are shown by the application object");
     ws::WidgetSet& widgetSet = Application->widgetSet();
     const TSize described { clientWidth_, clientHeight_ };
-    peer_ = widgetSet.createForm(
-        *this, { name(), caption_, color_, sizeable_, borderIcons_, left_, top_, described });
+    // A screen reader reads the form as a window, by its caption.
+    ws::AccessibleState accessible;
+    accessible.role = ws::TAccessibleRole::window;
+    accessible.name = caption_;
+    peer_ = widgetSet.createForm(*this,
+        { name(), caption_, color_, sizeable_, borderIcons_, left_, top_, described, accessible });
     fitToDisplay();
     for (TControl* control : controls())
         control->createPeer(widgetSet, *peer_);

@@ -37,6 +37,30 @@ void TLabel::adjustBounds()
 void TLabel::appearanceChanged()
 {
     adjustBounds();
+    // The control the label names is read by the label's text.
+    if (focusControl_ != nullptr)
+        focusControl_->accessibleChanged();
+}
+
+ws::AccessibleState TLabel::accessible() const
+{
+    ws::AccessibleState state;
+    state.name = caption();
+    state.readOnly = true;
+    if (isLink()) {
+        state.role = ws::TAccessibleRole::link;
+        state.linked = true;
+        state.action = ws::TAccessibleAction::jump;
+    }
+    return state;
+}
+
+void TLabel::defaultActionRequested()
+{
+    // The click of the mouse rules, without the mouse: the focus and the
+    // default button stay where they are.
+    if (isLink())
+        callHandler(onClick);
 }
 
 void TLabel::mouseDown(TMouseButton button)

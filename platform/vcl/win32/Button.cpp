@@ -32,6 +32,8 @@ public:
             events_.clickedNatively();
     }
 
+    void performDefaultAction() override { events_.defaultActionRequested(); }
+
 private:
     static DWORD buttonStyle(bool defaultDrawn)
     {

@@ -2,7 +2,8 @@
 
 // What the native side of every control does alike: a child window of the
 // form's, with its own font; bounds and text go straight to it, every time
-// they are handed over, and its text is asked of it.
+// they are handed over, and its text is asked of it. What it is to a screen
+// reader is kept for the screen reader's questions.
 
 #include "FontsAndColors.h"
 #include "Input.h"
@@ -37,6 +38,8 @@ public:
             window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), IsWindowVisible(window_));
     }
     void setText(const std::string& text) override { SetWindowTextA(window_, text.c_str()); }
+    void setAccessible(const ws::AccessibleState& accessible) override { accessible_ = accessible; }
+    [[nodiscard]] const ws::AccessibleState* accessible() const override { return &accessible_; }
 
     [[nodiscard]] HWND window() const { return window_; }
     // The text the native control holds now.
@@ -48,6 +51,7 @@ protected:
     void create(const char* className, DWORD style, DWORD extendedStyle,
         const ws::ControlState& state, HWND parent)
     {
+        accessible_ = state.accessible;
         window_ = createControl(className, state.text.c_str(), style | WS_VISIBLE, extendedStyle,
             state.bounds, parent, *this);
         setFont(state.font);
@@ -59,6 +63,7 @@ private:
     HWND window_ = nullptr;
     SharedFont font_;
     TColor textColor_ = clWindowText;
+    ws::AccessibleState accessible_;
 };
 
 template <typename Peer> class WinControl : public Control<Peer> {

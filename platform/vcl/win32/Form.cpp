@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessibility.h"
 #include "Errors.h"
 #include "FontsAndColors.h"
 #include "Input.h"
@@ -35,6 +36,15 @@ SIZE outerSize(DWORD style, TSize clientSize)
     return { frame.right - frame.left, frame.bottom - frame.top };
 }
 
+// What a form's window is to a screen reader, while it is a form's.
+const ws::AccessibleState* formDescription(HWND window)
+{
+    if (GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&Form::procedure))
+        return nullptr;
+    const Form* form = formOf(window);
+    return form != nullptr ? &form->accessible() : nullptr;
+}
+
 } // namespace
 
 // Made in the state the framework hands over, caption, border and placement
@@ -43,6 +53,7 @@ SIZE outerSize(DWORD style, TSize clientSize)
 Form::Form(Application& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
     , application_(application)
+    , accessible_(state.accessible)
 {
     backgroundColor_ = toColorRef(state.color);
     ownsBackground_ = !isSystemColor(state.color);
@@ -189,6 +200,8 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_MOVE:
         moved();
         return false;
+    case WM_GETOBJECT:
+        return answerAccessibleObject(window_, wParam, lParam, &formDescription, result);
     case WM_CLOSE:
         // What closing does is the form's; the window goes with its form.
         events_.closeRequested();

@@ -33,6 +33,8 @@ public:
     // labels are filled with too.
     [[nodiscard]] HBRUSH background() const { return background_; }
     [[nodiscard]] COLORREF backgroundColor() const { return backgroundColor_; }
+    // What the window is to a screen reader.
+    [[nodiscard]] const ws::AccessibleState& accessible() const { return accessible_; }
 
     // The window procedure of the forms' window class.
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,6 +47,7 @@ private:
 
     ws::FormEvents& events_;
     Application& application_;
+    ws::AccessibleState accessible_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
     COLORREF backgroundColor_ = 0;

@@ -100,6 +100,8 @@ public:
         }
     }
 
+    void performDefaultAction() override { events_.defaultActionRequested(); }
+
     HBRUSH colors(HDC dc) override
     {
         SetTextColor(dc, toColorRef(textColor()));

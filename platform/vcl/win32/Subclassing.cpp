@@ -1,5 +1,6 @@
 #include "Subclassing.h"
 
+#include "Accessibility.h"
 #include "Errors.h"
 
 #include <stdexcept>
@@ -9,6 +10,29 @@ namespace vcl::win32 {
 
 namespace {
 
+LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What a control is to a screen reader, while the window is a control's.
+const ws::AccessibleState* controlDescription(HWND window)
+{
+    const Subclassed* owner = subclassedOf(window);
+    return owner != nullptr ? owner->accessible() : nullptr;
+}
+
+// A screen reader's questions and default action, which every control
+// answers alike.
+bool handleAccessibility(
+    Subclassed& owner, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (message == WM_GETOBJECT)
+        return answerAccessibleObject(window, wParam, lParam, &controlDescription, result);
+    if (message != kDefaultActionMessage)
+        return false;
+    owner.performDefaultAction();
+    result = 0;
+    return true;
+}
+
 // Every message of a control: first its owner's, then the native control's.
 // Nothing here asks the window server: under Wine, a property lookup on
 // every message would be a round trip to it.
@@ -17,7 +41,10 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     auto* owner = reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
     bool done = false;
-    guarded([&] { done = owner->handle(message, wParam, lParam, result); });
+    guarded([&] {
+        done = handleAccessibility(*owner, window, message, wParam, lParam, result)
+            || owner->handle(message, wParam, lParam, result);
+    });
     return done ? result : owner->callNative(window, message, wParam, lParam);
 }
 

@@ -5,6 +5,7 @@
 
 #include "System.h"
 #include "vcl/Types.h"
+#include "vcl/WidgetSet.h"
 
 namespace vcl::win32 {
 
@@ -21,6 +22,10 @@ public:
     // The colours the control is drawn in (WM_CTLCOLOR*): the brush, or
     // nullptr for the native control's own.
     virtual HBRUSH colors(HDC /*dc*/) { return nullptr; }
+    // What the control is to a screen reader, or nullptr.
+    [[nodiscard]] virtual const ws::AccessibleState* accessible() const { return nullptr; }
+    // A screen reader performed the default action its description names.
+    virtual void performDefaultAction() { }
 
     // Gives the message to the native control's own procedure.
     LRESULT callNative(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const

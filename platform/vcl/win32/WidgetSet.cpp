@@ -3,6 +3,7 @@
 
 #include "WidgetSet.h"
 
+#include "Accessibility.h"
 #include "Errors.h"
 #include "Form.h"
 
@@ -16,10 +17,11 @@ WidgetSet::WidgetSet()
 }
 
 // The errors' sink is the process's: it goes with the widget set that was
-// given it.
+// given it, and so do the screen reader's objects.
 WidgetSet::~WidgetSet()
 {
     setEscapedErrorSink({});
+    endAccessibility();
 }
 
 void WidgetSet::showMessage(

@@ -29,8 +29,14 @@ public:
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
-    // Native input: the native button was pressed.
+    // Native input: the native button was pressed, or a screen reader
+    // performed its default action, which presses it as a click does.
     void clickedNatively() override { click(); }
+    void defaultActionRequested() override { click(); }
+
+    // A push button, marked as the default while it is the one Enter
+    // presses, whose default action presses it.
+    [[nodiscard]] ws::AccessibleState accessible() const override;
 
     [[nodiscard]] bool pressedByEnter() const override { return true; }
     void enterPressed() override { click(); }

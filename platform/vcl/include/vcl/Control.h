@@ -33,6 +33,14 @@ public:
 
     [[nodiscard]] virtual ws::ControlPeer* peer() const = 0;
 
+    // What the control is to the desktop's screen reader: made from its
+    // kind, its text and its state, and handed to its native side with the
+    // rest of its state.
+    [[nodiscard]] virtual ws::AccessibleState accessible() const = 0;
+    // Hands the native side the description again, after a change of
+    // something it is made from.
+    void accessibleChanged();
+
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
     // Runs once every control of the form has its native side and the form
@@ -84,6 +92,9 @@ public:
     [[nodiscard]] virtual bool wantsArrows() const { return false; }
 
     [[nodiscard]] ws::ControlPeer* peer() const override;
+    // Takes the focus, so a screen reader can move to it; a text field or
+    // a push button by its kind.
+    [[nodiscard]] ws::AccessibleState accessible() const override;
 
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 

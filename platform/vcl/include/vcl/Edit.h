@@ -25,6 +25,9 @@ public:
     TNotifyEvent onChange;
 
     [[nodiscard]] bool wantsArrows() const override { return true; }
+    // A text field, named by the label whose focus control it is; it has
+    // no default action.
+    [[nodiscard]] ws::AccessibleState accessible() const override;
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
 
     // Native input: the text in the field is now text.

@@ -14,6 +14,9 @@ namespace vcl {
 // click starts no second click. A label can name the control it stands
 // beside (its focus control), which the desktop's screen reader then calls
 // by the label's text.
+//
+// To a screen reader a label is read-only text that takes no focus, unless
+// it is a link (see isLink), whose default action clicks it.
 class TLabel : public TControl, public ws::LabelEvents {
 public:
     explicit TLabel(TComponent* owner);
@@ -31,9 +34,18 @@ public:
     // With autoSize on, fits the size to the text again, keeping the corner.
     void adjustBounds();
 
+    // A label whose click does something. A screen reader's user, who has
+    // no mouse and no keyboard access to a label, must be able to do it
+    // too, so a screen reader is told of it as a link whose default action
+    // runs the same handler as a click. A label whose click does nothing is
+    // plain text. Decided as the native side is made and whenever the text
+    // changes; a handler set later than that shows from the next change.
+    [[nodiscard]] bool isLink() const { return static_cast<bool>(onClick); }
+
     TNotifyEvent onClick;
 
     [[nodiscard]] ws::ControlPeer* peer() const override { return peer_.get(); }
+    [[nodiscard]] ws::AccessibleState accessible() const override;
     bool setProperty(const std::string& property, const DescriptionValue& value) override;
     void loaded() override;
     void windowMade() override;
@@ -43,6 +55,8 @@ public:
     void mouseDown(TMouseButton button) override;
     void mouseUp(TMouseButton button, bool over) override;
     void doubleClicked(TMouseButton button) override;
+    // A screen reader performed the link's default action: a click.
+    void defaultActionRequested() override;
 
 protected:
     void appearanceChanged() override;

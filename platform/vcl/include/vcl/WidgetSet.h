@@ -12,8 +12,9 @@
 //
 // A native side keeps of that state only what its toolkit asks it for
 // outside any call of the framework's, as painting does (a label's text
-// colour and transparency, a window's background brush) and the pointer's
-// shape over a control; anything else it needs it asks its native control.
+// colour and transparency, a window's background brush), the pointer's
+// shape over a control, and a screen reader (what each control is to it);
+// anything else it needs it asks its native control.
 // Nothing is decided by what it keeps.
 
 #include "vcl/Types.h"
@@ -52,15 +53,23 @@ public:
     virtual void textChangedNatively(const std::string& text) = 0;
 };
 
-class ButtonEvents : public virtual FocusEvents {
+// A control on which a screen reader can perform the default action that
+// its description names.
+class ActionEvents {
+public:
+    virtual ~ActionEvents() = default;
+    // The desktop's screen reader performed the control's default action.
+    virtual void defaultActionRequested() = 0;
+};
+
+class ButtonEvents : public virtual FocusEvents, public ActionEvents {
 public:
     // The native button was pressed: clicked, or Space.
     virtual void clickedNatively() = 0;
 };
 
-class LabelEvents {
+class LabelEvents : public ActionEvents {
 public:
-    virtual ~LabelEvents() = default;
     virtual void mouseDown(TMouseButton button) = 0;
     // over: the pointer is over the label as the button comes up.
     virtual void mouseUp(TMouseButton button, bool over) = 0;
@@ -105,6 +114,29 @@ public:
     virtual void closeRequested() = 0;
 };
 
+// What a control or a form is to the desktop's screen reader.
+enum class TAccessibleRole { window, textField, pushButton, staticText, link };
+// The action a screen reader performs on it, by its kind: a button's press,
+// a link's jump to what it names.
+enum class TAccessibleAction { none, press, jump };
+
+// What the desktop's screen reader is told of a control: what it is, the
+// name it is read by, its states and its default action. The framework
+// decides all of it; a widget set tells it in the desktop's own terms, and
+// hands the default action back as ActionEvents::defaultActionRequested.
+struct AccessibleState {
+    TAccessibleRole role = TAccessibleRole::staticText;
+    std::string name;
+    // The button that Enter presses now.
+    bool isDefault = false;
+    bool readOnly = false;
+    bool focusable = false;
+    // It leads somewhere when its action is performed.
+    bool linked = false;
+    TAccessibleAction action = TAccessibleAction::none;
+    friend bool operator==(const AccessibleState&, const AccessibleState&) = default;
+};
+
 // A control's whole state, handed to its native side as it is made, so that
 // it can be made in that state. Afterwards the core hands over only what
 // changes; the native side keeps of it only what painting asks for (see
@@ -115,6 +147,7 @@ struct ControlState {
     TRect bounds;
     std::string text;
     TFont font;
+    AccessibleState accessible;
 };
 
 struct ButtonState : ControlState {
@@ -134,6 +167,8 @@ public:
     virtual void setBounds(const TRect& bounds) = 0;
     virtual void setFont(const TFont& font) = 0;
     virtual void setText(const std::string& text) = 0;
+    // What the screen reader is told of the control from now on.
+    virtual void setAccessible(const AccessibleState& accessible) = 0;
 };
 
 class WinControlPeer : public ControlPeer {
@@ -205,8 +240,8 @@ struct TBorderIcons {
 
 // A form's state as its window is made: its caption, colour, border (a
 // single fixed one, or a sizeable one) and title bar icons, and its outer
-// top-left corner at left, top around a client area of clientSize. Only the
-// placement changes afterwards.
+// top-left corner at left, top around a client area of clientSize, and what
+// it is to a screen reader. Only the placement changes afterwards.
 struct FormState {
     std::string name;
     std::string caption;
@@ -216,6 +251,7 @@ struct FormState {
     int left = 0;
     int top = 0;
     TSize clientSize;
+    AccessibleState accessible;
 };
 
 class FormPeer {
