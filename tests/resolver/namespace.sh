@@ -45,14 +45,13 @@ over_etc() { # name in /etc, fixtures
 
 # Waits until the process started last is listening on the UDP address.
 wait_for_udp() { # address:port
-    local pid=${started[-1]} tries
-    for ((tries = 0; tries < 100; tries++)); do
-        kill -0 "$pid" 2>/dev/null || { echo "$0: process $pid ended early" >&2; exit 1; }
-        [[ -n $(ss -Hlun src "$1") ]] && return 0
-        sleep 0.05
-    done
-    echo "$0: nothing listens on $1" >&2
-    exit 1
+    local -r pid=${started[-1]}
+    wait_until 30 "a listener on UDP $1" udp_settled "$pid" "$1" || exit 1
+    kill -0 "$pid" 2>/dev/null || { echo "$0: process $pid ended early" >&2; exit 1; }
+}
+# Listening, or ended.
+udp_settled() { # pid, address:port
+    [[ -n $(ss -Hlun src "$2") ]] || ! kill -0 "$1" 2>/dev/null
 }
 
 # Runs the test binary with the given arguments and ends the script with its

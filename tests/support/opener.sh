@@ -26,13 +26,12 @@ read_opened() {
     recorded=$(cat "$opened" 2>/dev/null; echo .)
     recorded=${recorded%.}
 }
-# Polls the record until it is the expected text or the wait runs out.
+# Waits until the record is the expected text, for at most short_wait;
+# recorded then holds what it held last.
 wait_for_opened() { # expected
-    local -r deadline=$((SECONDS + short_wait))
-    while ((SECONDS < deadline)); do
-        read_opened
-        [[ $recorded == "$1" ]] && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "$short_wait" "xdg-open to record $(printf %q "$1")" opened_is "$1"
+}
+opened_is() { # expected
+    read_opened
+    [[ $recorded == "$1" ]]
 }

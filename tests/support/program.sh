@@ -51,18 +51,16 @@ start_program() { # extra libraries
 }
 program_running() { kill -0 "$app" 2>/dev/null; }
 
-# Waits for the program's exit and sets exit_status; 1 if it never ends.
+# Waits for the program's exit and sets exit_status; 1, saying so, if it
+# does not end within long_wait.
 wait_for_exit() {
-    local -r deadline=$((SECONDS + long_wait))
-    while ((SECONDS < deadline)); do
-        if ! program_running; then
-            exit_status=0
-            wait "$app" || exit_status=$?
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "$long_wait" "the program to end" program_ended
+}
+# shellcheck disable=SC2034 # exit_status is read by the scripts that source this
+program_ended() {
+    program_running && return 1
+    exit_status=0
+    wait "$app" || exit_status=$?
 }
 
 # What the program is doing, for a check that it never got past: each of

@@ -1,9 +1,11 @@
 # shellcheck shell=bash disable=SC2154
-# Sourced by the test scripts that show windows, after started.sh, with
-# long_wait set: start_x_server starts a virtual X server on a free display,
-# appends it to started and exports DISPLAY. Fails, with the server's log,
-# when it does not come up. start_window_manager then starts openbox on it
-# and waits until it names itself on the root window.
+# Sourced by the test scripts and benchmarks that show windows, after
+# started.sh, with long_wait set: start_x_server starts a virtual X server on
+# a free display, appends it to started and exports DISPLAY. Fails, with the
+# server's log, when it does not come up. start_window_manager then starts
+# openbox on it and waits until it names itself on the root window; given a
+# command, it runs that instead of a plain openbox (a benchmark's openbox in
+# a clean session of its own: env -i ... openbox --sm-disable).
 #
 # The display is named, so that the server takes the display's lock file in
 # /tmp, which every test shares; with -displayfd it would take none and go
@@ -19,7 +21,7 @@
 
 start_x_server() {
     local -r displays=500
-    local n display pid tries server
+    local n display pid server
     trap 'x_server_ready=1' USR1
     for ((n = 0; n < displays; n++)); do
         display=$((($$ * 97 + n) % displays + 1))
@@ -31,11 +33,8 @@ start_x_server() {
             exec Xvfb ":$display" -noreset -nolisten tcp -screen 0 1024x768x24 -dpi 96
         ) >"$work/xvfb.log" 2>&1 &
         server=$!
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            [[ -n $x_server_ready ]] && break
-            kill -0 "$server" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_until "$long_wait" "the X server on :$display to accept clients" \
+            x_server_settled "$server" || true
         if [[ -n $x_server_ready ]]; then
             trap - USR1
             started+=("$server")
@@ -52,16 +51,19 @@ start_x_server() {
     return 1
 }
 
-start_window_manager() {
-    local -r deadline=$((SECONDS + long_wait))
-    openbox >"$work/openbox.log" 2>&1 &
+# Ready, or ended: a server that finds its display locked ends at once.
+x_server_settled() { [[ -n $x_server_ready ]] || ! kill -0 "$1" 2>/dev/null; }
+
+start_window_manager() { # [command that starts it]
+    (($# > 0)) || set -- openbox
+    "$@" >"$work/openbox.log" 2>&1 &
     started+=($!)
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        if ((SECONDS >= deadline)); then
-            echo "# the window manager did not start:" >&2
-            sed 's/^/#   /' "$work/openbox.log" >&2
-            return 1
-        fi
-        sleep 0.1
-    done
+    wait_until "$long_wait" "the window manager to name itself on the root window" \
+        window_manager_named && return 0
+    echo "# the window manager did not start:" >&2
+    sed 's/^/#   /' "$work/openbox.log" >&2
+    return 1
+}
+window_manager_named() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }

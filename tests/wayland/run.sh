@@ -110,12 +110,11 @@ QUORVELT_TEST_SHELL_LIST=$list QUORVELT_TEST_SHELL_COMMANDS=$commands \
     >"$work/weston.log" 2>&1 &
 weston=$!
 started+=("$weston")
-for ((tries = 0; ; tries++)); do
-    [[ -e $list ]] && break
-    kill -0 "$weston" 2>/dev/null || give_up "weston starts"
-    ((tries < long_wait * 10)) || give_up "weston starts within ${long_wait}s"
-    sleep 0.1
-done
+# Answering, or ended.
+weston_settled() { [[ -e $list ]] || ! kill -0 "$weston" 2>/dev/null; }
+if ! wait_until "$long_wait" "weston's shell to answer" weston_settled || [[ ! -e $list ]]; then
+    give_up "weston starts"
+fi
 export WAYLAND_DISPLAY=quorvelt-test
 
 hosts=$here/../e2e/hosts
@@ -144,28 +143,20 @@ start
 
 # The toplevels weston shows now, one "title<TAB>app id" a line.
 list_toplevels() {
-    local tries
     rm -f "$list"
     kill -USR1 "$weston" 2>/dev/null || return 1
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        [[ -e $list ]] && { cat "$list"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until "$short_wait" "weston to list its toplevels" test -e "$list" && cat "$list"
 }
 
-# Waits until the window is shown; shown holds what weston showed last. Each
-# look takes a while, so the wait is counted in seconds, not in looks.
+# Waits until the window is shown, while the program runs; shown holds what
+# weston showed last.
 shown=
 wait_for_window() {
-    local -r deadline=$((SECONDS + long_wait))
-    while ((SECONDS < deadline)); do
-        shown=$(list_toplevels) || return 1
-        grep -qFx "$title"$'\t'"$app_id" <<<"$shown" && return 0
-        program_running || return 1
-        sleep 0.1
-    done
-    return 1
+    wait_until --program "$long_wait" "weston to show the window" window_shown
+}
+window_shown() {
+    shown=$(list_toplevels) || return 1
+    grep -qFx "$title"$'\t'"$app_id" <<<"$shown"
 }
 
 
@@ -196,33 +187,23 @@ type_text() { # text
 reads=0
 read_clipboard() {
     local -r file=$work/clipboard.$((++reads))
-    local tries
     to_shell "clipboard $file"
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        if [[ -e $file ]]; then
-            clipboard=$(cat "$file"; echo .)
-            clipboard=${clipboard%.}
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until "$short_wait" "the shell to read the clipboard" test -e "$file" || return 1
+    clipboard=$(cat "$file"; echo .)
+    clipboard=${clipboard%.}
 }
-# Polls the clipboard until it holds the expected text, the program has
-# ended, or the wait runs out; clipboard holds what it held last. A command
-# given after the text runs before each look.
+# Waits until the clipboard holds the expected text, while the program runs;
+# clipboard holds what it held last. A command given after the text runs
+# before each look.
 wait_for_clipboard() { # expected [command...]
-    local -r deadline=$((SECONDS + short_wait)) expected=$1
-    shift
     clipboard=
-    while ((SECONDS < deadline)); do
-        if (($#)); then "$@"; fi
-        read_clipboard || return 1
-        [[ $clipboard == "$expected" ]] && return 0
-        program_running || return 1
-        sleep 0.1
-    done
-    return 1
+    wait_until --program "$short_wait" "the clipboard to hold $(printf %q "$1")" clipboard_holds "$@"
+}
+clipboard_holds() { # expected [command...]
+    local -r expected=$1
+    shift
+    if (($#)); then "$@"; fi
+    read_clipboard && [[ $clipboard == "$expected" ]]
 }
 expect_clipboard() { # what, expected, where the text was copied from
     if wait_for_clipboard "$2"; then
@@ -236,14 +217,10 @@ expect_clipboard() { # what, expected, where the text was copied from
 geometry=
 read_geometry() {
     local -r file=$work/geometry
-    local tries
     rm -f "$file"
     to_shell "geometry $file"
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        [[ -e $file ]] && { geometry=$(<"$file"); return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until "$short_wait" "the shell to give the window's geometry" test -e "$file" || return 1
+    geometry=$(<"$file")
 }
 
 
@@ -320,11 +297,8 @@ exec {shell_input}<>"$commands"
 weston_stopped() { [[ $(awk '{ print $3 }' "/proc/$weston/stat" 2>/dev/null) == T ]]; }
 if ((stop_at_close)); then
     to_shell "close stop"
-    for ((tries = 0; ; tries++)); do
-        weston_stopped && break
-        ((tries < short_wait * 10)) || give_up "weston stops itself after it asks the window to close"
-        sleep 0.1
-    done
+    wait_until "$short_wait" "weston to stop itself" weston_stopped \
+        || give_up "weston stops itself after it asks the window to close"
     # The program's own wait for the compositor lasts seconds; this one is
     # only the test's bound for a program that never ends.
     if ! wait_for_exit; then
@@ -438,25 +412,17 @@ fi
 state=
 read_state() {
     local -r file=$work/state
-    local tries
     rm -f "$file"
     to_shell "state $file"
-    for ((tries = 0; tries < short_wait * 10; tries++)); do
-        [[ -e $file ]] && { state=$(<"$file"); return 0; }
-        sleep 0.1
-    done
-    return 1
+    wait_until "$short_wait" "the shell to give the window's state" test -e "$file" || return 1
+    state=$(<"$file")
 }
+state_normal() { read_state && [[ $state == normal ]]; }
 # weston grants a maximize as GNOME's mutter does, at once; the program
-# would have asked within a few of these looks. The window is as it was:
+# would have asked well within two seconds. The window is as it was:
 # normal, at its size and place.
 expect_as_it_was() { # what
-    local looks
-    for ((looks = 0; looks < 20; looks++)); do
-        read_state || break
-        [[ $state == normal ]] || break
-        sleep 0.1
-    done
+    holds_for 2 "the window's normal state" state_normal || true
     read_geometry || geometry=
     expect_eq "$1: state" normal "$state"
     expect_eq "$1: window geometry" "$x $y $width $height" "$geometry"
