@@ -11,7 +11,7 @@ import shlex
 import sys
 
 # The program's own code and the framework's core.
-LAYERS = ("app/", "src/", "platform/vcl/src/", "resources/check_descriptions.cpp")
+LAYERS = ("app/", "window/", "platform/vcl/src/", "resources/check_descriptions.cpp")
 
 
 def toolkit_flags(arguments):
@@ -44,7 +44,7 @@ def main(compile_commands, source_dir):
         flags = toolkit_flags(arguments)
         if flags:
             failures.append(f"{relative}: {' '.join(sorted(set(flags)))}")
-    if not any(name.startswith("src/") for name in checked) or not any(
+    if not any(name.startswith("window/") for name in checked) or not any(
         name.startswith("app/") for name in checked
     ):
         sys.exit("the program's own sources are missing from the compile commands")

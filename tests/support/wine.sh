@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs Windows programs under Wine for the tests, the same way for every
-# runner (tests/windows/run-under-wine.sh, tests/win32/run-on-display.sh,
+# runner (tests/windows-program/run-under-wine.sh, tests/win32/run-on-display.sh,
 # tests/e2e/run.sh --wine): which way the build's loader runs, the prefix a
 # test runs in, and the end of the prefix's server.
 #

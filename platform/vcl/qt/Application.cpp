@@ -10,7 +10,7 @@ namespace vcl::qt {
 
 // The icon is read from the data itself: no image format plugin is looked
 // for. The desktop entry's id is the Wayland app id too.
-Application::Application(const ws::ApplicationState& state)
+DesktopIdentity::DesktopIdentity(const ws::ApplicationState& state)
 {
     if (state.iconImage != nullptr)
         QApplication::setWindowIcon(QIcon(QPixmap(state.iconImage)));
@@ -21,7 +21,7 @@ Application::Application(const ws::ApplicationState& state)
 std::unique_ptr<ws::ApplicationPeer> WidgetSet::createApplication(
     ws::ApplicationEvents& /*events*/, const ws::ApplicationState& state)
 {
-    return std::make_unique<Application>(state);
+    return std::make_unique<DesktopIdentity>(state);
 }
 
 } // namespace vcl::qt

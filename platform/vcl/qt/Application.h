@@ -4,14 +4,15 @@
 
 namespace vcl::qt {
 
-// The application's native side. An X or Wayland desktop shows each window
-// under its own caption and button, and the program as a whole under its
-// desktop entry's name and icon, which the toolkit is told of here: there is
-// no window for the program apart from its forms, no title to show, and
-// nothing to minimize or restore but the forms themselves.
-class Application final : public ws::ApplicationPeer {
+// The application's native side: the program's identity on the desktop. An
+// X or Wayland desktop shows each window under its own caption and button,
+// and the program as a whole under its desktop entry's name and icon, which
+// the toolkit is told of here: there is no window for the program apart
+// from its forms, no title to show, and nothing to minimize or restore but
+// the forms themselves.
+class DesktopIdentity final : public ws::ApplicationPeer {
 public:
-    explicit Application(const ws::ApplicationState& state);
+    explicit DesktopIdentity(const ws::ApplicationState& state);
 
     void setTitle(const std::string& /*title*/) override { }
     void minimize(bool /*activate*/) override { }

@@ -15,13 +15,13 @@
 namespace vcl::qt {
 
 // The toolkit's widget of a control's native side.
-class Native {
+class ControlWidget {
 public:
-    virtual ~Native() = default;
+    virtual ~ControlWidget() = default;
     [[nodiscard]] virtual QWidget* nativeWidget() const = 0;
 };
 
-template <typename Peer, typename Widget> class Control : public Peer, public Native {
+template <typename Peer, typename Widget> class Control : public Peer, public ControlWidget {
 public:
     // textRole: the palette role the widget draws its text in.
     Control(Widget* widget, QPalette::ColorRole textRole)

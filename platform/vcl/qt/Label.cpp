@@ -101,7 +101,7 @@ public:
     // accessible name.
     void setFocusControl(ws::ControlPeer& control) override
     {
-        if (const auto* native = dynamic_cast<const Native*>(&control))
+        if (const auto* native = dynamic_cast<const ControlWidget*>(&control))
             widget()->setBuddy(native->nativeWidget());
     }
 

@@ -2,8 +2,8 @@
 
 #include "Errors.h"
 #include "Form.h"
+#include "TopLevel.h"
 #include "WidgetSet.h"
-#include "WindowClass.h"
 
 #include <memory>
 #include <stdexcept>
@@ -37,11 +37,11 @@ void keepTheProgramsCommands(::HWND window)
 // with no size it is never seen. The caption and the system menu are what
 // the taskbar button shows and offers; it is shown with the first form.
 // The forms' windows show the program's icon too.
-Application::Application(ws::ApplicationEvents& events, const ws::ApplicationState& state)
+ApplicationWindow::ApplicationWindow(ws::ApplicationEvents& events, const ws::ApplicationState& state)
     : events_(events)
 {
     const char* icon = state.iconName.c_str();
-    registerWindowClass(kApplicationClass, &Application::procedure, icon);
+    registerWindowClass(kApplicationClass, &ApplicationWindow::procedure, icon);
     registerWindowClass(kFormClass, &Form::procedure, icon,
         LoadCursorA(nullptr, MAKEINTRESOURCEA(32512))); // IDC_ARROW
     window_ = CreateWindowExA(0, kApplicationClass, state.title.c_str(),
@@ -52,7 +52,7 @@ Application::Application(ws::ApplicationEvents& events, const ws::ApplicationSta
     keepTheProgramsCommands(window_);
 }
 
-Application::~Application()
+ApplicationWindow::~ApplicationWindow()
 {
     SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -61,19 +61,19 @@ Application::~Application()
 std::unique_ptr<ws::ApplicationPeer> WidgetSet::createApplication(
     ws::ApplicationEvents& events, const ws::ApplicationState& state)
 {
-    auto application = std::make_unique<Application>(events, state);
+    auto application = std::make_unique<ApplicationWindow>(events, state);
     application_ = application.get();
     return application;
 }
 
-void Application::setTitle(const std::string& title)
+void ApplicationWindow::setTitle(const std::string& title)
 {
     SetWindowTextA(window_, title.c_str());
 }
 
 // The application keeps the activation while minimized, as a minimized
 // window does; with no form shown, it has nothing to hand it on to.
-void Application::minimize(bool activate)
+void ApplicationWindow::minimize(bool activate)
 {
     if (IsIconic(window_) != FALSE)
         return;
@@ -82,14 +82,14 @@ void Application::minimize(bool activate)
     ShowWindow(window_, activate ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
 }
 
-void Application::restore()
+void ApplicationWindow::restore()
 {
     if (IsIconic(window_) != FALSE)
         ShowWindow(window_, SW_RESTORE);
 }
 
 // The show state the program's starter asked for, or the normal one.
-int Application::launchShowState() const
+int ApplicationWindow::launchShowState() const
 {
     STARTUPINFOA startup {};
     startup.cb = sizeof startup;
@@ -97,7 +97,7 @@ int Application::launchShowState() const
     return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
 }
 
-void Application::formShowing()
+void ApplicationWindow::showButton()
 {
     if (IsWindowVisible(window_) == FALSE)
         ShowWindow(window_, SW_SHOWNA);
@@ -106,7 +106,7 @@ void Application::formShowing()
 // The application window itself has nothing to do with the activation: it
 // goes on to the form the application chooses, or to the box the form has
 // open in front of it (a message box it owns). False when there is none.
-bool Application::activateForm()
+bool ApplicationWindow::activateForm()
 {
     ws::FormPeer* form = events_.activated();
     if (form == nullptr)
@@ -115,16 +115,17 @@ bool Application::activateForm()
     return true;
 }
 
-LRESULT CALLBACK Application::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ApplicationWindow::procedure(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = objectOf<Application>(window, message, lParam);
+    auto* self = objectOf<ApplicationWindow>(window, message, lParam);
     bool done = false;
     if (self != nullptr)
         guarded([&] { done = self->dispatch(message, wParam); });
     return done ? 0 : DefWindowProcA(window, message, wParam, lParam);
 }
 
-bool Application::dispatch(UINT message, WPARAM wParam)
+bool ApplicationWindow::dispatch(UINT message, WPARAM wParam)
 {
     switch (message) {
     case WM_SYSCOMMAND:

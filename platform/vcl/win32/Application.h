@@ -14,12 +14,12 @@ namespace vcl::win32 {
 // window gets no button of its own. Its minimize, restore, activation and
 // close go to the application, which decides what becomes of the forms and
 // which of them takes the activation on.
-class Application final : public ws::ApplicationPeer {
+class ApplicationWindow final : public ws::ApplicationPeer {
 public:
-    Application(ws::ApplicationEvents& events, const ws::ApplicationState& state);
-    ~Application() override;
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
+    ApplicationWindow(ws::ApplicationEvents& events, const ws::ApplicationState& state);
+    ~ApplicationWindow() override;
+    ApplicationWindow(const ApplicationWindow&) = delete;
+    ApplicationWindow& operator=(const ApplicationWindow&) = delete;
 
     void setTitle(const std::string& title) override;
     void minimize(bool activate) override;
@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] ::HWND handle() const { return window_; }
     // A form's window is about to be shown: the button shows from now on.
-    void formShowing();
+    void showButton();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

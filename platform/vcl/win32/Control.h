@@ -13,7 +13,7 @@
 
 namespace vcl::win32 {
 
-template <typename Peer> class Control : public Peer, public Subclassed {
+template <typename Peer> class Control : public Peer, public ControlMessages {
 public:
     Control() = default;
     ~Control() override

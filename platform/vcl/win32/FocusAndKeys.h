@@ -10,7 +10,7 @@
 namespace vcl::win32 {
 
 // True when the message is done with; result is then its answer.
-inline bool handleFocusAndKeys(ws::FocusEvents& events, const Subclassed& native, HWND window,
+inline bool handleFocusAndKeys(ws::FocusEvents& events, const ControlMessages& native, HWND window,
     UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {

@@ -5,8 +5,8 @@
 #include "FontsAndColors.h"
 #include "Input.h"
 #include "Subclassing.h"
+#include "TopLevel.h"
 #include "WidgetSet.h"
-#include "WindowClass.h"
 
 #include <stdexcept>
 
@@ -50,7 +50,7 @@ const ws::AccessibleState* formDescription(HWND window)
 // Made in the state the framework hands over, caption, border and placement
 // in the one call that creates the window. A system colour's brush is the
 // system's own, which follows the desktop's colours.
-Form::Form(Application& application, ws::FormEvents& events, const ws::FormState& state)
+Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
     , application_(application)
     , accessible_(state.accessible)
@@ -113,7 +113,7 @@ void Form::show(TWindowState state, bool activate)
         ShowWindow(window_, SW_HIDE);
         return;
     }
-    application_.formShowing();
+    application_.showButton();
     int command = activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE;
     if (state == TWindowState::wsMaximized)
         command = activate || IsZoomed(window_) == FALSE ? SW_SHOWMAXIMIZED : SW_SHOWNA;
@@ -159,13 +159,13 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
     case WM_COMMAND:
-        if (Subclassed* control = subclassedOf(reinterpret_cast<::HWND>(lParam)))
+        if (ControlMessages* control = controlMessagesOf(reinterpret_cast<::HWND>(lParam)))
             control->notified(HIWORD(wParam));
         return true;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-        Subclassed* control = subclassedOf(reinterpret_cast<::HWND>(lParam));
+        ControlMessages* control = controlMessagesOf(reinterpret_cast<::HWND>(lParam));
         HBRUSH brush
             = control != nullptr ? control->colors(reinterpret_cast<HDC>(wParam)) : nullptr;
         if (brush == nullptr)

@@ -13,7 +13,7 @@ namespace vcl::win32 {
 // button stands for it.
 class Form final : public ws::FormPeer {
 public:
-    Form(Application& application, ws::FormEvents& events, const ws::FormState& state);
+    Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state);
     ~Form() override;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -46,7 +46,7 @@ private:
     void moved();
 
     ws::FormEvents& events_;
-    Application& application_;
+    ApplicationWindow& application_;
     ws::AccessibleState accessible_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;

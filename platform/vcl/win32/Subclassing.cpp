@@ -15,14 +15,14 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 // What a control is to a screen reader, while the window is a control's.
 const ws::AccessibleState* controlDescription(HWND window)
 {
-    const Subclassed* owner = subclassedOf(window);
+    const ControlMessages* owner = controlMessagesOf(window);
     return owner != nullptr ? owner->accessible() : nullptr;
 }
 
 // A screen reader's questions and default action, which every control
 // answers alike.
-bool handleAccessibility(
-    Subclassed& owner, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool handleAccessibility(ControlMessages& owner, HWND window, UINT message, WPARAM wParam,
+    LPARAM lParam, LRESULT& result)
 {
     if (message == WM_GETOBJECT)
         return answerAccessibleObject(window, wParam, lParam, &controlDescription, result);
@@ -38,7 +38,7 @@ bool handleAccessibility(
 // every message would be a round trip to it.
 LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* owner = reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* owner = reinterpret_cast<ControlMessages*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
     bool done = false;
     guarded([&] {
@@ -51,7 +51,7 @@ LRESULT CALLBACK controlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 } // namespace
 
 HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
-    const TRect& bounds, HWND parent, Subclassed& owner)
+    const TRect& bounds, HWND parent, ControlMessages& owner)
 {
     HWND window
         = CreateWindowExA(extendedStyle, className, text, style | WS_CHILD, bounds.left, bounds.top,
@@ -64,18 +64,18 @@ HWND createControl(const char* className, const char* text, DWORD style, DWORD e
     return window;
 }
 
-void releaseControl(HWND window, const Subclassed& owner)
+void releaseControl(HWND window, const ControlMessages& owner)
 {
     // Nothing reaches the framework control any more while the window goes.
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(owner.native_));
     DestroyWindow(window);
 }
 
-Subclassed* subclassedOf(HWND window)
+ControlMessages* controlMessagesOf(HWND window)
 {
     if (GetWindowLongPtrA(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&controlProcedure))
         return nullptr;
-    return reinterpret_cast<Subclassed*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<ControlMessages*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 } // namespace vcl::win32

@@ -11,9 +11,9 @@ namespace vcl::win32 {
 
 // What a control's native window hands to the framework. Each control's
 // window is subclassed: its messages go through handle() first.
-class Subclassed {
+class ControlMessages {
 public:
-    virtual ~Subclassed() = default;
+    virtual ~ControlMessages() = default;
     // The control's own handling of a message; true when it is done and
     // result is the answer. Otherwise the native control handles it.
     virtual bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
@@ -35,18 +35,18 @@ public:
 
 private:
     friend HWND createControl(
-        const char*, const char*, DWORD, DWORD, const TRect&, HWND, Subclassed&);
-    friend void releaseControl(HWND window, const Subclassed& owner);
+        const char*, const char*, DWORD, DWORD, const TRect&, HWND, ControlMessages&);
+    friend void releaseControl(HWND window, const ControlMessages& owner);
     WNDPROC native_ = nullptr;
 };
 
 // Creates a child control of the window class className with its text,
 // style and bounds, and routes its messages through owner.
 HWND createControl(const char* className, const char* text, DWORD style, DWORD extendedStyle,
-    const TRect& bounds, HWND parent, Subclassed& owner);
+    const TRect& bounds, HWND parent, ControlMessages& owner);
 // Gives the control back its native procedure and destroys it.
-void releaseControl(HWND window, const Subclassed& owner);
+void releaseControl(HWND window, const ControlMessages& owner);
 // The control a child window belongs to, or nullptr.
-Subclassed* subclassedOf(HWND window);
+ControlMessages* controlMessagesOf(HWND window);
 
 } // namespace vcl::win32

@@ -37,7 +37,7 @@ public:
 private:
     // The owner of every form's window; the framework owns it, and lets
     // every form go first.
-    Application* application_ = nullptr;
+    ApplicationWindow* application_ = nullptr;
 };
 
 } // namespace vcl::win32

@@ -1,4 +1,4 @@
-#include "WindowClass.h"
+#include "TopLevel.h"
 
 #include <stdexcept>
 #include <string>
