@@ -211,9 +211,9 @@ std::unique_ptr<vcl::ws::LabelPeer> FakeWidgetSet::createLabel(
     vcl::ws::FormPeer& /*parent*/, vcl::ws::LabelEvents& events, const vcl::ws::LabelState& state)
 {
     auto peer = std::make_unique<FakeLabel>(events);
-    peer->setAlignment(state.alignment);
-    peer->setTransparent(state.transparent);
-    peer->setCursor(state.cursor);
+    peer->alignment = state.alignment;
+    peer->transparent = state.transparent;
+    peer->cursor = state.cursor;
     peer->apply(state);
     return peer;
 }

@@ -145,9 +145,6 @@ public:
         : events_(events)
     {
     }
-    void setAlignment(vcl::TAlignment to) override { alignment = to; }
-    void setTransparent(bool to) override { transparent = to; }
-    void setCursor(vcl::TCursor to) override { cursor = to; }
     void setFocusControl(vcl::ws::ControlPeer& control) override { focusControl = &control; }
     [[nodiscard]] vcl::TSize textExtent() const override { return extentOf(text, font); }
 

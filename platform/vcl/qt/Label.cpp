@@ -71,7 +71,9 @@ public:
     {
     }
 
-    void setAlignment(TAlignment alignment) override
+    // The alignment, fill and pointer a label is made with; they do not
+    // change afterwards.
+    void setAlignment(TAlignment alignment)
     {
         Qt::Alignment horizontal = Qt::AlignLeft;
         if (alignment == TAlignment::taCenter)
@@ -83,13 +85,13 @@ public:
 
     // An opaque label is filled with the colour of a button's face, which is
     // the form's own colour unless the form says otherwise.
-    void setTransparent(bool transparent) override
+    void setTransparent(bool transparent)
     {
         widget()->setBackgroundRole(QPalette::Button);
         widget()->setAutoFillBackground(!transparent);
     }
 
-    void setCursor(TCursor cursor) override
+    void setCursor(TCursor cursor)
     {
         if (cursor == TCursor::crHandPoint)
             widget()->setCursor(Qt::PointingHandCursor);

@@ -33,22 +33,6 @@ public:
             "STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(state.alignment), 0, state, parent);
     }
 
-    void setAlignment(TAlignment alignment) override
-    {
-        const LONG_PTR style = GetWindowLongPtrA(window(), GWL_STYLE);
-        SetWindowLongPtrA(window(), GWL_STYLE,
-            (style & ~LONG_PTR { SS_TYPEMASK }) | static_cast<LONG_PTR>(alignmentStyle(alignment)));
-        InvalidateRect(window(), nullptr, TRUE);
-    }
-
-    void setTransparent(bool transparent) override
-    {
-        transparent_ = transparent;
-        InvalidateRect(window(), nullptr, TRUE);
-    }
-
-    void setCursor(TCursor cursor) override { cursor_ = cursor; }
-
     // A screen reader names a control by the label made just before it, as
     // the description orders them; there is nothing to tell the system.
     void setFocusControl(ws::ControlPeer& /*control*/) override { }

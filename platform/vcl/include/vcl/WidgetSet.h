@@ -191,9 +191,6 @@ public:
 
 class LabelPeer : public ControlPeer {
 public:
-    virtual void setAlignment(TAlignment alignment) = 0;
-    virtual void setTransparent(bool transparent) = 0;
-    virtual void setCursor(TCursor cursor) = 0;
     // The control the label names for the desktop's screen reader.
     virtual void setFocusControl(ControlPeer& control) = 0;
     // The size that fits the text in the label's font.
