@@ -250,8 +250,11 @@ empty_clipboard() {
     printf '' | xclip -selection clipboard
     wait_until "$short_wait" "the clipboard to be emptied" clipboard_holds ''
 }
+# A text the clipboard does not come to hold ends the walk: the steps after
+# it start from the fields it left, and each would wait as long again, which
+# a dozen of them in a walk would take past the test's time.
 expect_clipboard() { # what, expected, where the text was copied from
-    if wait_for_clipboard "$2"; then pass "$1"; else fail "$1: $3 held '$copied'"; fi
+    if wait_for_clipboard "$2"; then pass "$1"; else give_up "$1: $3 held '$copied'"; fi
 }
 
 # The outer frame: the window manager's window that holds the client,
@@ -352,7 +355,7 @@ expect_field_empty() { # what, x, y, marker
     xdotool key End
     xdotool type --delay 20 "$4"
     xdotool key Home shift+End ctrl+c
-    if wait_for_clipboard "$4"; then pass "$1"; else fail "$1: it held '${copied%"$4"}'"; fi
+    if wait_for_clipboard "$4"; then pass "$1"; else give_up "$1: it held '${copied%"$4"}'"; fi
     xdotool key Home shift+End BackSpace
 }
 replace_field() { # x, y, text
