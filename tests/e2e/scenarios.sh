@@ -292,9 +292,12 @@ failing_handler() {
     done
 
     # The next lookup works, and the button looks as it did after the failed
-    # click: up, focused and under the pointer.
+    # click: up, focused and under the pointer. The clipboard still holds the
+    # box's text: emptied, it holds the name only if the copy from the field
+    # took it, and nothing if that copy went nowhere.
     replace_field "${ip_field[@]}" 127.0.0.1
     click "${name_button[@]}"
+    empty_clipboard || give_up "the clipboard is emptied before the next lookup's copy"
     copy_field "${name_field[@]}"
     expect_clipboard "the next lookup works" loopback.quorvelt.test "the name field"
     click "${name_button[@]}"
