@@ -189,31 +189,25 @@ first_seen() { # window...
 # window destroyed while xdotool looks at it (the lookup window as the error
 # box opens, say) ends that search with an X error, and so the wait.
 wait_for_window() { # title
-    local -r deadline=$((SECONDS + long_wait))
     local id=
-    while ((SECONDS < deadline)); do
-        # shellcheck disable=SC2046
-        id=$(first_seen $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)) || true
-        [[ -n $id ]] && break
-        sleep 0.1
-    done
-    [[ -n $id ]] || return 1
+    wait_until --program "$long_wait" "a visible window titled '$1'" window_seen "$1" || return 1
     [[ $(xprop -id "$id" _NET_WM_NAME) == "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]] || return 1
     echo "$id"
+}
+window_seen() { # title; sets id
+    # shellcheck disable=SC2046
+    id=$(first_seen $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)) || true
+    [[ -n $id ]]
 }
 
 # Waits until the window manager has framed the window and given it the focus.
 wait_until_active() { # window [seconds]
-    local -r deadline=$((SECONDS + ${2:-$long_wait}))
-    while ((SECONDS < deadline)); do
-        if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= ' \
-            && [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]; then
-            return 0
-        fi
-        program_running || return 1
-        sleep 0.1
-    done
-    return 1
+    wait_until --program "${2:-$long_wait}" "the window manager to frame $(printf '0x%x' "$1") and make it active" \
+        window_active "$1"
+}
+window_active() { # window
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '= ' \
+        && [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$1")" ]]
 }
 
 # Which window has the X focus, and which the window manager has active, for
@@ -239,20 +233,28 @@ clipboard() {
     return 0
 }
 
-# Polls the clipboard until it holds the expected text, the program has
-# ended, or the wait runs out; sets copied to what it held last.
+# Waits until the clipboard holds the expected text, while the program runs;
+# copied holds what it held last.
 wait_for_clipboard() { # expected
-    local -r deadline=$((SECONDS + short_wait))
-    while ((SECONDS < deadline)); do
-        copied=$(clipboard)
-        [[ $copied == "$1" ]] && return 0
-        program_running || return 1
-        sleep 0.1
-    done
-    return 1
+    copied=
+    wait_until --program "$short_wait" "the clipboard to hold $(printf %q "$1")" clipboard_holds "$1"
 }
+clipboard_holds() { # expected
+    copied=$(clipboard)
+    [[ $copied == "$1" ]]
+}
+# Empties the clipboard, so that a copy that goes nowhere shows as one and
+# not as the text copied before it: an xclip of its own takes it with no
+# text, and serves that until the next copy takes it.
+empty_clipboard() {
+    printf '' | xclip -selection clipboard
+    wait_until "$short_wait" "the clipboard to be emptied" clipboard_holds ''
+}
+# A text the clipboard does not come to hold ends the walk: the steps after
+# it start from the fields it left, and each would wait as long again, which
+# a dozen of them in a walk would take past the test's time.
 expect_clipboard() { # what, expected, where the text was copied from
-    if wait_for_clipboard "$2"; then pass "$1"; else fail "$1: $3 held '$copied'"; fi
+    if wait_for_clipboard "$2"; then pass "$1"; else give_up "$1: $3 held '$copied'"; fi
 }
 
 # The outer frame: the window manager's window that holds the client,
@@ -272,25 +274,28 @@ frame_of() { # window
 # message, near the top of the box, selects all of it. On a busy machine the
 # toolkit can hear the three clicks too far apart, and a double click
 # selects one word: a user clicks again. So until the copied text matches
-# the pattern, or the wait runs out, the message is triple-clicked again, at
-# other heights too. Sets text to what was copied last; empty if nothing.
+# the pattern, or the wait runs out, the message is triple-clicked again
+# every two seconds, at other heights too. The clipboard is emptied first:
+# the text of a box read before is no answer. Sets text to what was copied
+# last; empty if nothing.
 read_box_text() { # box, pattern (a glob) the whole text matches
-    local -r deadline=$((SECONDS + short_wait))
-    local width y tries
+    local width clicks=0 next_click=0
     width=$(xwininfo -id "$1" | awk '/^  Width:/ { print $2 }')
     text=
-    while ((SECONDS < deadline)); do
-        for y in 16 12 20 24 8 28; do
-            xdotool mousemove --window "$1" --sync $((width / 2)) "$y" click --repeat 3 --delay 80 1
-            xdotool key ctrl+c
-            for ((tries = 0; tries < 20 && SECONDS < deadline; tries++)); do
-                text=$(clipboard)
-                # shellcheck disable=SC2053 # the pattern is a glob
-                [[ -n $text && $text == $2 ]] && return 0
-                sleep 0.1
-            done
-        done
-    done
+    empty_clipboard || return 0
+    wait_until --program "$short_wait" "the box's text, copied, to match '$2'" box_text_copied "$@" || true
+}
+box_text_copied() { # box, pattern; with width, clicks and next_click
+    local -r heights=(16 12 20 24 8 28)
+    if (($(wait_clock) >= next_click)); then
+        xdotool mousemove --window "$1" --sync $((width / 2)) "${heights[clicks++ % ${#heights[@]}]}" \
+            click --repeat 3 --delay 80 1
+        xdotool key ctrl+c
+        next_click=$(($(wait_clock) + 2000))
+    fi
+    text=$(clipboard)
+    # shellcheck disable=SC2053 # the pattern is a glob
+    [[ -n $text && $text == $2 ]]
 }
 
 # A digest of the pixels of part of a window, to tell whether it looks the
@@ -350,7 +355,7 @@ expect_field_empty() { # what, x, y, marker
     xdotool key End
     xdotool type --delay 20 "$4"
     xdotool key Home shift+End ctrl+c
-    if wait_for_clipboard "$4"; then pass "$1"; else fail "$1: it held '${copied%"$4"}'"; fi
+    if wait_for_clipboard "$4"; then pass "$1"; else give_up "$1: it held '${copied%"$4"}'"; fi
     xdotool key Home shift+End BackSpace
 }
 replace_field() { # x, y, text

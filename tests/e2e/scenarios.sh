@@ -1,9 +1,10 @@
-# shellcheck shell=bash disable=SC2154
+# shellcheck shell=bash disable=SC2154,SC2317
 # The scenarios of run.sh, which sources this file after setting up the
-# session and its helpers (whose variables it uses): each is a user's walk
-# through the program. The Windows program, under Wine (on_windows), takes
-# the same walks where it has them; each place where it differs says how and
-# why, and the scenarios it has not say why above them.
+# session and its helpers (whose variables it uses, and which call the
+# checks each wait is given, where shellcheck sees no caller): each is a
+# user's walk through the program. The Windows program, under Wine
+# (on_windows), takes the same walks where it has them; each place where it
+# differs says how and why, and the scenarios it has not say why above them.
 
 lookup_window() {
     local geometry frame extents hints motif flags functions decorations bound system style
@@ -147,7 +148,7 @@ lookup_window() {
 keyboard_and_link() {
     local -r planted=$1 address=10.60.0.5 typed=alias.quorvelt.test
     local -r official=official.quorvelt.test maker=https://quorvelt.example
-    local still other tries opened_as=$maker
+    local still other opened_as=$maker
 
     # Wine's ShellExecute hands a web address to winebrowser, which gives
     # xdg-open the address as the URL it has parsed: with the slash of the
@@ -191,11 +192,9 @@ keyboard_and_link() {
     xmessage -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
     other=$!
     started+=("$other")
-    for ((tries = 0; ; tries++)); do
-        [[ $(xprop -root _NET_ACTIVE_WINDOW) == *"# $(printf '0x%x' "$w")" ]] || break
-        ((tries < long_wait * 10)) || give_up "another window takes the focus"
-        sleep 0.1
-    done
+    focus_elsewhere() { [[ $(xprop -root _NET_ACTIVE_WINDOW) != *"# $(printf '0x%x' "$w")" ]]; }
+    wait_until "$long_wait" "another window to take the focus" focus_elsewhere \
+        || give_up "another window takes the focus"
     kill "$other"
     wait_until_active "$w" || give_up "the window is active again once the other has gone"
     xdotool type --delay 20 z
@@ -256,7 +255,16 @@ failing_handler() {
     }
 
     local -r shim=$1 message="El servidor de nombres no responde."
-    local box text how before after id tries
+    local box text how before after
+    # A shown window titled as the lookup window that is not it.
+    box_shown() {
+        local id
+        for id in $(xdotool search --onlyvisible --name '^Quorvelt$' 2>/dev/null); do
+            [[ $id != "$w" ]] && box=$id
+        done
+        [[ -n $box ]]
+    }
+    box_gone() { ! xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; }
 
     show_lookup_window "$shim"
     replace_field "${ip_field[@]}" 192.0.2.1
@@ -269,32 +277,27 @@ failing_handler() {
             xdotool key Return
         fi
         box=
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            for id in $(xdotool search --onlyvisible --name '^Quorvelt$' 2>/dev/null); do
-                [[ $id != "$w" ]] && box=$id
-            done
-            [[ -z $box ]] && program_running || break
-            sleep 0.1
-        done
-        [[ -n $box ]] || give_up "a $how on the failing lookup opens an error box"
+        wait_until --program "$long_wait" "an error box after the $how" box_shown \
+            || give_up "a $how on the failing lookup opens an error box"
         pass "a $how on the failing lookup opens an error box"
         [[ $how == click ]] && screenshot "$(frame_of "$box")" "$output/failing-handler.png"
         read_box_text "$box" "$message"
         expect_eq "the box after the $how gives the error's message" "$message" "$text"
         xdotool key Return
-        for ((tries = 0; tries < short_wait * 10; tries++)); do
-            xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
-            sleep 0.1
-        done
+        # The checks that follow say what a box left up keeps from working.
+        wait_until --program "$short_wait" "the error box to close on Return" box_gone || true
         program_running || give_up "the program goes on after the error box"
         wait_until_active "$w" || give_up "the window is active again after the error box"
         [[ $how == click ]] && before=$(button_pixels)
     done
 
     # The next lookup works, and the button looks as it did after the failed
-    # click: up, focused and under the pointer.
+    # click: up, focused and under the pointer. The clipboard still holds the
+    # box's text: emptied, it holds the name only if the copy from the field
+    # took it, and nothing if that copy went nowhere.
     replace_field "${ip_field[@]}" 127.0.0.1
     click "${name_button[@]}"
+    empty_clipboard || give_up "the clipboard is emptied before the next lookup's copy"
     copy_field "${name_field[@]}"
     expect_clipboard "the next lookup works" loopback.quorvelt.test "the name field"
     click "${name_button[@]}"
@@ -309,20 +312,22 @@ failing_handler() {
 # whose WSAStartup fails (WSASYSNOTREADY), beside a copy of it, loaded in
 # place of Wine's for that run alone (start_program).
 failed_start_up() {
-    local shim=$1 monitor error text id
+    local shim=$1 monitor error text
 
     # Any window titled Quorvelt, shown or not, at any moment while the
-    # program runs. (Qt's hidden client leader is named after the program,
-    # "quorvelt": xdotool's match ignores case, so the title is compared.)
-    (
-        while :; do
-            for id in $(xdotool search --name '^Quorvelt$' 2>/dev/null); do
-                [[ $(xprop -id "$id" WM_NAME 2>/dev/null) == *'= "Quorvelt"' ]] \
-                    && echo "$id" >>"$work/quorvelt-windows"
-            done
-            sleep 0.1
+    # program runs, written down as it is first seen. (Qt's hidden client
+    # leader is named after the program, "quorvelt": xdotool's match ignores
+    # case, so the title is compared.) Watched for longer than the walk below
+    # can take, each of its waits at its bound, and stopped after it.
+    no_quorvelt_window() {
+        local id seen=
+        for id in $(xdotool search --name '^Quorvelt$' 2>/dev/null); do
+            [[ $(xprop -id "$id" WM_NAME 2>/dev/null) == *'= "Quorvelt"' ]] \
+                && echo "$id" >>"$work/quorvelt-windows" && seen=1
         done
-    ) &
+        [[ -z $seen ]]
+    }
+    holds_for $((4 * long_wait)) "no window titled 'Quorvelt'" no_quorvelt_window &
     monitor=$!
     started+=("$monitor")
 
@@ -350,7 +355,8 @@ failed_start_up() {
     fi
     expect_fatal_box "$text" "the failed start-up"
 
-    kill "$monitor"
+    # Ended already where it saw a window.
+    kill "$monitor" 2>/dev/null || true
     wait "$monitor" 2>/dev/null || true
     if [[ -s $work/quorvelt-windows ]]; then
         fail "no window titled 'Quorvelt' appears: saw $(sort -u "$work/quorvelt-windows" | xargs)"
@@ -470,10 +476,34 @@ expect_fatal_box() { # text, what failed
 # stay where they were.
 launch_show_state() {
     local -r launcher=$1
-    local shown state expected tries system owner other other_window foreground
+    local shown state expected system owner other other_window foreground active
 
     # The X window the window manager has active.
     active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
+    # The other window, shown and active; sets other_window to its X window.
+    other_active() {
+        other_window=$(xdotool search --onlyvisible --name '^otra ventana$' 2>/dev/null \
+            | head -n 1) || other_window=
+        [[ -n $other_window && $(active_window) == "$(printf '0x%x' "$other_window")" ]]
+    }
+    # The program's window shown, or its application minimized; sets system
+    # to what the probe knows of the window, owner to its owner window and
+    # state to the state shown. Not watched through the program: the one
+    # started is the launcher.
+    launched_shown() {
+        system=$(win32_probe window Quorvelt 2>/dev/null) || system=
+        owner=$(sed -n 's/^owner //p' <<<"$system")
+        state=$(sed -n 's/^state //p' <<<"$system")
+        if [[ $state == hidden && $owner == 0x* ]]; then
+            state=$(win32_probe handle "$owner" 2>/dev/null | sed -n 's/^state //p') || state=
+            [[ $state == minimized ]] || state=
+        fi
+        [[ -n $state && $state != hidden ]]
+    }
+    other_still_active() {
+        active=$(active_window)
+        [[ $active == "$other_window" ]]
+    }
 
     for shown in 7:minimized 3:maximized 2:normal 1:normal; do
         expected=${shown#*:} shown=${shown%%:*}
@@ -482,32 +512,17 @@ launch_show_state() {
             xmessage -title "otra ventana" -geometry +600+500 "otra ventana" >/dev/null 2>&1 &
             other=$!
             started+=("$other")
-            for ((tries = 0; tries < long_wait * 10; tries++)); do
-                other_window=$(xdotool search --onlyvisible --name '^otra ventana$' 2>/dev/null \
-                    | head -n 1) || other_window=
-                [[ -n $other_window && $(active_window) == "$(printf '0x%x' "$other_window")" ]] \
-                    && break
-                sleep 0.1
-            done
-            [[ -n $other_window && $(active_window) == "$(printf '0x%x' "$other_window")" ]] \
+            wait_until "$long_wait" "the other window to be active" other_active \
                 || give_up "another window is active before the launch with show state 7"
             other_window=$(printf '0x%x' "$other_window")
         fi
+        # shellcheck disable=SC2034 # start_program's
         launched_by=("$launcher" "$shown")
         start_program
-        state=
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            system=$(win32_probe window Quorvelt 2>/dev/null) || system=
-            owner=$(sed -n 's/^owner //p' <<<"$system")
-            state=$(sed -n 's/^state //p' <<<"$system")
-            if [[ $state == hidden && $owner == 0x* ]]; then
-                state=$(win32_probe handle "$owner" 2>/dev/null | sed -n 's/^state //p') || state=
-                [[ $state == minimized ]] || state=
-            fi
-            [[ -n $state && $state != hidden ]] && break
-            program_running || break
-            sleep 0.1
-        done
+        # A window that never shows ends the walk: each show state after it
+        # would wait as long for the same reason.
+        wait_until "$long_wait" "the window launched with show state $shown to show" launched_shown \
+            || give_up "launched with show state $shown, the window shows $expected (Win32): expected '$expected', got '$state'"
         expect_eq "launched with show state $shown, the window shows $expected (Win32)" \
             "$expected" "$state"
         [[ $owner == 0x* ]] || give_up "the window shown with $shown has an owner window"
@@ -531,13 +546,11 @@ launch_show_state() {
                 fail "launched with show state $shown, no window of the program is the foreground (Win32): got '$foreground'"
             fi
             # The window manager hears of an activation after the program
-            # made it: the other window must stay active a while.
-            for ((tries = 0; tries < 20; tries++)); do
-                [[ $(active_window) == "$other_window" ]] || break
-                sleep 0.1
-            done
+            # made it: the other window must stay active a while, longer
+            # where each step takes longer.
+            holds_for $((2 * wait_scale)) "the other window's activity" other_still_active || true
             expect_eq "launched with show state $shown, the other window stays active" \
-                "$other_window" "$(active_window)"
+                "$other_window" "$active"
             kill "$other"
         fi
         win32_probe close "$owner" || give_up "the probe closes the application shown with $shown"
@@ -557,30 +570,29 @@ launch_show_state() {
 # manager, see grown to the screen.
 link_follows_the_window() { # the probe's lines of the maximized window
     local -r handle=$(sed -n 's/^handle //p' <<<"$1") band=18
-    local client= controls= deadline state
+    local client='' controls='' state
     docked() { grep -q " ${client%x*}x$band+0+$((${client#*x} - band))\$" <<<"$controls"; }
-    deadline=$((SECONDS + short_wait))
-    while ((SECONDS < deadline)); do
+    # The probe's reading of the client area and the controls. The program
+    # was started by the launcher, so these waits do not watch it.
+    maximized_docked() {
         client=$(win32_probe handle "$handle" 2>/dev/null \
             | sed -n 's/^client \([0-9]*x[0-9]*\) at .*/\1/p') || client=
         controls=$(win32_probe controls Quorvelt 2>/dev/null) || controls=
-        [[ -n $client ]] && docked && break
-        program_running || break
-        sleep 0.1
-    done
+        [[ -n $client ]] && docked
+    }
+    restored_in_place() {
+        state=$(win32_probe handle "$handle" 2>/dev/null | sed -n 's/^state //p') || state=
+        controls=$(win32_probe controls Quorvelt 2>/dev/null) || controls=
+        [[ $state == normal ]] && grep -q " 357x$band+0+177\$" <<<"$controls"
+    }
+    wait_until "$short_wait" "the link docked along the maximized client area" maximized_docked || true
     if [[ -n $client ]] && docked; then
         pass "launched maximized, the link spans the bottom of the $client client area (Win32)"
     else
         fail "launched maximized, the link spans the bottom of the client area (Win32): client ${client:-unknown}, controls $(tr '\n' ';' <<<"$controls")"
     fi
     win32_probe restore "$handle" || give_up "the probe restores the maximized window"
-    deadline=$((SECONDS + short_wait))
-    while ((SECONDS < deadline)); do
-        state=$(win32_probe handle "$handle" 2>/dev/null | sed -n 's/^state //p') || state=
-        controls=$(win32_probe controls Quorvelt 2>/dev/null) || controls=
-        [[ $state == normal ]] && grep -q " 357x$band+0+177\$" <<<"$controls" && break
-        sleep 0.1
-    done
+    wait_until "$short_wait" "the window restored, its link at 0,177" restored_in_place || true
     expect_eq "the maximized window is restored by SC_RESTORE (Win32)" normal "$state"
     if grep -q " 357x$band+0+177\$" <<<"$controls"; then
         pass "restored, the link is back at 0,177 (Win32)"
@@ -589,15 +601,12 @@ link_follows_the_window() { # the probe's lines of the maximized window
     fi
 }
 
-# Waits a little for the X focus to be on the window given.
+# Waits a little for the X focus to be on the window given: nobody gives it
+# the focus meanwhile, so only what already moves it there can.
 x_focus_reaches() { # window
-    local tries
-    for ((tries = 0; tries < 50; tries++)); do
-        [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until --program $((5 * wait_scale)) "the X focus to reach $(printf '0x%x' "$1")" x_focus_on "$1"
 }
+x_focus_on() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 # Not for the Linux program: an X desktop shows each window under its own
 # name, and Qt makes no window that stands for the program.
@@ -631,20 +640,19 @@ x_focus_reaches() { # window
 # is checked without anyone activating the window: typing must reach the
 # field.
 application_window() {
-    local system form owner application exstyle style x_owner state name_focus tries how
+    local system form owner application exstyle style x_owner state name_focus how
     local typed=
 
     # The probe's state of the lookup window and of the application window.
     states() { echo "$(win32_probe handle "$form" | sed -n 's/^state //p') $(
         win32_probe handle "$owner" | sed -n 's/^state //p')"; }
     wait_for_states() { # form's, application window's
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            state=$(states 2>/dev/null) || state=
-            [[ $state == "$1 $2" ]] && return 0
-            program_running || return 1
-            sleep 0.1
-        done
-        return 1
+        wait_until --program "$long_wait" "the lookup window $1 and the application window $2" \
+            states_are "$1" "$2"
+    }
+    states_are() { # form's, application window's; sets state to both
+        state=$(states 2>/dev/null) || state=
+        [[ $state == "$1 $2" ]]
     }
     x_state() { # X window: WM_STATE and _NET_WM_STATE
         echo "$(xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p')" \
@@ -781,17 +789,16 @@ application_window() {
 # logout that keeps no session, which reaches it as a request to commit its
 # data. A session manager may ask either way first, so each must be answered.
 session_management() {
-    local manager=$1 save address properties tries
+    local manager=$1 save address properties
+    # The session manager's address written, or the session manager ended
+    # without writing it, which the check after the wait tells apart.
+    manager_settled() { [[ -s $address ]] || ! kill -0 "${started[-1]}" 2>/dev/null; }
 
     for save in checkpoint logout; do
         address=$work/session-address-$save properties=$work/session-properties-$save
         "$manager" "$address" "$properties" "$save" >"$work/session-manager-$save.log" 2>&1 &
         started+=($!)
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            [[ -s $address ]] && break
-            kill -0 "${started[-1]}" 2>/dev/null || break
-            sleep 0.1
-        done
+        wait_until "$long_wait" "the session manager to write its address" manager_settled || true
         if [[ ! -s $address ]]; then
             sed 's/^/#   /' "$work/session-manager-$save.log"
             give_up "the session manager writes its address"
@@ -800,12 +807,8 @@ session_management() {
         # Told to the program alone: run.sh keeps SESSION_MANAGER from the rest.
         SESSION_MANAGER=$(<"$address") show_lookup_window
 
-        for ((tries = 0; tries < long_wait * 10; tries++)); do
-            [[ -s $properties ]] && break
-            program_running || break
-            sleep 0.1
-        done
-        [[ -s $properties ]] || give_up "the program saves itself when asked for a $save save"
+        wait_until --program "$long_wait" "the program's properties in $properties" test -s "$properties" \
+            || give_up "the program saves itself when asked for a $save save"
         pass "the program saves itself when asked for a $save save"
         expect_eq "restart style hint given on a $save save (3: never)" 3 \
             "$(awk '$1 == "RestartStyleHint" { print $2 }' "$properties")"
@@ -929,22 +932,17 @@ screen_reader() { # the table of the tree
     # processor, say) is tried again, as a screen reader asks again, until
     # the wait runs out.
     read_tree() {
-        local -r deadline=$((SECONDS + short_wait))
-        while ((SECONDS < deadline)); do
-            tree=$(win32_probe accessible Quorvelt) && return 0
-            sleep 0.2
-        done
-        give_up "the probe reads the window's accessible objects: $(tail -1 "$work/probe.log")"
+        wait_until --program "$short_wait" "the probe to read the window's accessible objects" tree_read \
+            || give_up "the probe reads the window's accessible objects: $(tail -1 "$work/probe.log")"
     }
+    tree_read() { tree=$(win32_probe accessible Quorvelt); }
     # Until the row's value is the one expected, or the wait runs out.
     wait_for_value() { # row, value
-        local -r deadline=$((SECONDS + short_wait))
-        while ((SECONDS < deadline)); do
-            read_tree
-            [[ $(sed -n "$1p" <<<"$tree" | cut -f5) == "$2" ]] && return 0
-            sleep 0.2
-        done
-        return 1
+        wait_until --program "$short_wait" "row $1's value to be '$2'" value_is "$1" "$2"
+    }
+    value_is() { # row, value
+        read_tree
+        [[ $(sed -n "$1p" <<<"$tree" | cut -f5) == "$2" ]]
     }
     defaults() { awk -F'\t' '$3 ~ /default/ { print $2 }' <<<"$tree"; }
 
@@ -953,7 +951,7 @@ screen_reader() { # the table of the tree
     focus=$(win32_probe focus Quorvelt)
     wait_for_value 3 127.0.0.1 || fail "the address field's value is 127.0.0.1"
     echo "# the tree as the probe read it:"
-    sed 's/^/#   /' <<<"$tree"
+    printf '%s\n' "$tree" | sed 's/^/#   /'
     expect_eq "the tree once the address is edited is the table's" "$expected" "$(as_table <<<"$tree")"
     expect_eq "the text fields' values" $'127.0.0.1\n-' \
         "$(awk -F'\t' '$1 == "text field" { print $5 }' <<<"$tree")"
