@@ -8,7 +8,7 @@
 # With --wine the program is the Windows one, quorvelt.exe, run by Wine's
 # loader WINE in a prefix made for the run and ended with WINESERVER after
 # it; WIN32_PROBE is the console program that reads what the system knows of
-# a window (tests/windows/win32_probe.cpp). Wine looks names up through
+# a window (tests/windows-program/win32_probe.cpp). Wine looks names up through
 # glibc itself: the run has a mount namespace of its own too, where ./hosts
 # is /etc/hosts and nsswitch.conf asks nothing but that file.
 #
@@ -143,7 +143,7 @@ if on_windows; then
 fi
 
 # What the system knows of a window of the Windows program (see
-# tests/windows/win32_probe.cpp), from the probe run in the same prefix; its
+# tests/windows-program/win32_probe.cpp), from the probe run in the same prefix; its
 # lines end as Windows ends them, with a carriage return, which goes. Fails
 # when the probe does.
 win32_probe() { # window|box, title

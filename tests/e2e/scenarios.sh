@@ -913,7 +913,7 @@ density() { # text-height tool (the Linux program's), pixels per inch
 
 # The Windows program alone, as a screen reader reads it from another
 # process (the probe) through the system's accessibility interface; the
-# Linux program's tree is read through the toolkit's in tests/window. The
+# Linux program's tree is read through the toolkit's in tests/qt. The
 # table is the one every platform's tests read, with the default action
 # named as the system names it ("Press", "Jump"). The actions go through the
 # program's message loop, so each is waited for.
