@@ -127,16 +127,17 @@ source "$here/../support/program.sh"
 # slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
 # else is preloaded.)
 cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
-# The closes under load look for a hang, not for leaks, and leave those to
-# the walk: at times Qt's Wayland plugin leaves the proxy of a window's
+# Under load, at times Qt's Wayland plugin leaves the proxy of a window's
 # surface, destroyed, unfreed at the end (80 bytes from
-# QWaylandWindow::initializeWlSurface), about once in seventy closes under
-# load, which fifteen closes would turn into one run in five.
-leaks=
-((closes == 0)) || leaks=:detect_leaks=0
+# QWaylandWindow::initializeWlSurface), about once in seventy closes: the
+# closes under load suppress that one leak, and every other still fails
+# the run.
+if ((closes > 0)); then
+    echo "leak:QtWaylandClient::QWaylandWindow::initializeWlSurface" >>"$work/lsan.supp"
+fi
 start() {
     # shellcheck disable=SC2119
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0$leaks" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
         LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
 }
 start
