@@ -89,8 +89,10 @@ wine_make_prefix() { # dir
     export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=$wine_overrides
     local template=${QUORVELT_WINE_PREFIX:-}
     if [[ -n $template && -f $template/system.reg ]]; then
-        # Over a gigabyte of system files that no test writes, linked; the
-        # registry and the prefix's stamp, which Wine writes, copied.
+        # Over a gigabyte of system files, hard-linked: every test's prefix
+        # shares them with the template and with the tests running beside
+        # it, so a test must never write one in place. What Wine writes as
+        # it runs, the registry and the prefix's stamp, is copied.
         cp -al "$template" "$WINEPREFIX"
         for file in "$template"/*.reg "$template"/.update-timestamp; do
             cp --remove-destination "$file" "$WINEPREFIX/"

@@ -9,7 +9,9 @@ namespace vcl::qt {
 
 // A form's top-level window, with a button of its own on the desktop. It
 // tells the form of its activation, its moves and state, and of the user's
-// close; the desktop minimizes it itself, and the form is told so after.
+// close; an X desktop minimizes it itself, and the form is told so after.
+// A Wayland compositor tells no client that it minimized it: there the form
+// hears only of the minimizes the program asks for.
 class Form final : public ws::FormPeer {
 public:
     explicit Form(ws::FormEvents& events);
