@@ -148,7 +148,8 @@ fi
 # when the probe does.
 win32_probe() { # window|box, title
     local said
-    said=$("$wine" "$probe" "$@" 2>>"$work/probe.log") || return
+    # Bounded: a probe that never answers fails like one that cannot.
+    said=$(timeout "$short_wait" "$wine" "$probe" "$@" 2>>"$work/probe.log") || return
     printf '%s\n' "${said//$'\r'/}"
 }
 

@@ -919,6 +919,16 @@ density() { # text-height tool (the Linux program's), pixels per inch
 # program's message loop, so each is waited for.
 screen_reader() { # the table of the tree
     local -r table=$1 maker=https://quorvelt.example/
+    # Where the 32-bit loader is emulated, a screen reader's questions cross
+    # between two processes under QEMU's user-mode emulation, which that
+    # does not carry: the probe's calls into the program spin (one ran at
+    # full speed for seven minutes, and others crashed), and a 32-bit Wine
+    # process that exits with other threads running, as COM leaves the
+    # program, is itself often killed at its exit (a console program that
+    # starts three idle threads and returns 0 ended with 137, 139 or 142 in
+    # most of six runs). The scenario needs the loader run natively.
+    [[ ${QUORVELT_WINE_LOADER:-} != emulated ]] \
+        || wine_cannot_run "a screen reader's calls between two emulated 32-bit processes do not hold up under QEMU (scenarios.sh says why)"
     local tree expected focus name_row ip_row link_row label_row
     expected=$(grep -v '^#' "$table")
     row_of() { grep -n -F -- "$1" <<<"$expected" | head -1 | cut -d: -f1; }
