@@ -127,13 +127,16 @@ source "$here/../support/program.sh"
 # slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
 # else is preloaded.)
 cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
-# Under load, at times Qt's Wayland plugin leaves the proxy of a window's
-# surface, destroyed, unfreed at the end (80 bytes from
-# QWaylandWindow::initializeWlSurface), about once in seventy closes: the
-# closes under load suppress that one leak, and every other still fails
-# the run.
+# Under load, at times, two libraries leave something unfreed that the
+# walk never sees: Qt's Wayland plugin the proxy of a window's surface,
+# destroyed (80 bytes from QWaylandWindow::initializeWlSurface, about once
+# in seventy closes), and fontconfig a configuration it read as the
+# toolkit's font database was filled (288 bytes from
+# FcInitLoadConfigAndFonts, seen once in a clean root's run). The closes
+# under load suppress those two, and every other leak still fails the run.
 if ((closes > 0)); then
-    echo "leak:QtWaylandClient::QWaylandWindow::initializeWlSurface" >>"$work/lsan.supp"
+    printf '%s\n' "leak:QtWaylandClient::QWaylandWindow::initializeWlSurface" \
+        "leak:FcInitLoadConfigAndFonts" >>"$work/lsan.supp"
 fi
 start() {
     # shellcheck disable=SC2119

@@ -16,15 +16,15 @@
 // reading thread has read and waits for the main thread to prepare its next
 // read, which it does only while it runs events.
 //
-// Every step is bounded. Flushing, preparing and cancelling never wait. The
-// poll waits until the deadline at most: a compositor that no longer answers
-// only delays the end by that much, and the toolkit's teardown then goes on
-// as usual (its reading thread, woken from its poll, cancels its read). The
-// read itself waits, with no limit of its own, for every other prepared read
-// to be made, so it runs on a thread of its own, and the wait for it ends at
-// the deadline too. A read still waiting then is the toolkit's read that no
-// thread will make: the toolkit's teardown would wait for ever, and is not
-// to be run.
+// Flushing, preparing and cancelling never wait. The poll waits until the
+// deadline at most: a compositor that no longer answers only delays the end
+// by that much, and the toolkit's teardown then goes on as usual (its
+// reading thread, woken from its poll, cancels its read). The read is made
+// only once there is data to read, and then waits for the other prepared
+// reads, which are the toolkit's reading threads': they are alive, and read
+// as soon as they run, however late a busy machine runs them. (Giving up on
+// them instead would leave the count high, and the teardown would wait for
+// ever, as above.)
 
 #include "Wayland.h"
 
@@ -32,11 +32,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <future>
-#include <memory>
 #include <poll.h>
 #include <qpa/qplatformnativeinterface.h>
-#include <thread>
 #include <wayland-client.h>
 
 namespace vcl::qt {
@@ -46,9 +43,6 @@ namespace {
 // Enough for a compositor on a loaded machine to answer; one that does not
 // answer at all only delays the end by this much.
 constexpr std::chrono::milliseconds kLongestWait { 3000 };
-// A read whose data is there takes no longer than this, unless another
-// prepared read is never made; it may go past the deadline by this much.
-constexpr std::chrono::milliseconds kReadWait { 500 };
 
 wl_display* toolkitDisplay()
 {
@@ -67,21 +61,7 @@ void answered(void* data, wl_callback* callback, uint32_t /*serial*/)
 }
 constexpr wl_callback_listener kAnswerListener { answered };
 
-enum class Read { made, over, stuck };
-
-// The prepared read, made on a thread of its own: stuck when it has not
-// returned by the deadline. The thread then goes on waiting, and ends with
-// the process.
-Read readEvents(wl_display* display, std::chrono::steady_clock::time_point deadline)
-{
-    auto result = std::make_shared<std::promise<int>>();
-    std::future<int> read = result->get_future();
-    std::thread([display, result] { result->set_value(wl_display_read_events(display)); }).detach();
-    if (read.wait_until(std::max(deadline, std::chrono::steady_clock::now() + kReadWait))
-        != std::future_status::ready)
-        return Read::stuck;
-    return read.get() == 0 ? Read::made : Read::over;
-}
+enum class Read { made, over };
 
 // Reads once into the queue, or gives up at the deadline; over when nothing
 // more can be read.
@@ -97,7 +77,7 @@ Read readOnce(
     pollfd socket { wl_display_get_fd(display), POLLIN, 0 };
     const int ready = left.count() > 0 ? poll(&socket, 1, static_cast<int>(left.count())) : 0;
     if (ready > 0 && (socket.revents & POLLIN) != 0)
-        return readEvents(display, deadline);
+        return wl_display_read_events(display) == 0 ? Read::made : Read::over;
     wl_display_cancel_read(display);
     // Out of time, or the connection is gone.
     return ready < 0 && errno == EINTR ? Read::made : Read::over;
@@ -115,8 +95,7 @@ Read awaitAnswer(wl_display* display, wl_display* onQueue, wl_event_queue* queue
         if (wl_display_dispatch_queue_pending(display, queue) < 0)
             break;
     }
-    // The read still waiting may yet queue events for the callback: it stays.
-    if (!done && read != Read::stuck)
+    if (!done)
         wl_callback_destroy(sync);
     return read;
 }
@@ -166,17 +145,15 @@ bool toolkitIgnoresDecorationManager()
 
 } // namespace
 
-bool finishWaylandReads()
+void finishWaylandReads()
 {
     wl_display* display = toolkitDisplay();
     if (display == nullptr)
-        return true;
+        return;
     OwnQueue own(display);
     bool done = false;
-    if (awaitAnswer(display, own.onQueue, own.queue, done) == Read::stuck)
-        return false;
+    awaitAnswer(display, own.onQueue, own.queue, done);
     wl_event_queue_destroy(own.queue);
-    return true;
 }
 
 bool framesOfOurOwn()
@@ -192,9 +169,7 @@ bool framesOfOurOwn()
         wl_registry* registry = wl_display_get_registry(own.onQueue);
         wl_registry_add_listener(registry, &kRegistryListener, &offered);
         bool done = false;
-        const Read read = awaitAnswer(display, own.onQueue, own.queue, done);
-        if (read == Read::stuck)
-            return false;
+        awaitAnswer(display, own.onQueue, own.queue, done);
         wl_registry_destroy(registry);
         wl_event_queue_destroy(own.queue);
         // A compositor that never answered is taken to frame its windows, as

@@ -4,13 +4,12 @@ namespace vcl::qt {
 
 // On the Wayland platform, waits until every read of the connection that the
 // toolkit has prepared is made, so that the toolkit's teardown finds its
-// reading threads able to end: three and a half seconds at most, however the
-// compositor answers or fails to. Does nothing on any other platform. Call
-// it with the toolkit's application object alive, just before it is
-// destroyed, and run no events after it. False when a read the toolkit
-// prepared is still not made at the end: its teardown would then wait for
-// ever, and the toolkit must be left to the process's end.
-bool finishWaylandReads();
+// reading threads able to end. A compositor that does not answer delays it
+// three seconds at most; past that it waits only for the toolkit's own
+// reading threads to run. Does nothing on any other platform. Call it with
+// the toolkit's application object alive, just before it is destroyed, and
+// run no events after it.
+void finishWaylandReads();
 
 // True on the Wayland platform where the compositor draws no frames and the
 // toolkit would draw its own (weston, GNOME's mutter): the widget set then

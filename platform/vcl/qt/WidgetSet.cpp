@@ -120,9 +120,6 @@ private:
     const ws::ErrorSink& errorSink_;
 };
 
-// The toolkit that could not be torn down (see ~WidgetSet).
-QApplication* toolkitLeftToTheEnd = nullptr;
-
 } // namespace
 
 // Only the program's name goes on: the program takes no arguments, not even
@@ -135,13 +132,10 @@ WidgetSet::WidgetSet(char** argv)
 }
 
 // The toolkit's teardown stops its Wayland reading threads, and would wait
-// for ever for one left with a read prepared for it. Where that read is
-// never made, the toolkit is left as it is, no events run, to the process's
-// end, which closes the connection; held here, it is no leak.
+// for ever for one left with a read prepared for it.
 WidgetSet::~WidgetSet()
 {
-    if (!finishWaylandReads())
-        toolkitLeftToTheEnd = application_.release();
+    finishWaylandReads();
 }
 
 void WidgetSet::showMessage(
