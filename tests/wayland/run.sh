@@ -24,10 +24,10 @@
 # close, the program runs on one CPU that a busy loop shares for three
 # seconds, and its first Wayland reading thread, the one that reads the
 # connection's main queue, runs only when that CPU has nothing else to run
-# (SCHED_IDLE). That thread then runs late, as it may on a busy machine,
-# where the toolkit's teardown once waited for ever for it: a close under
-# load hung one time in three to five, so fifteen closes show such a fault
-# in nearly every run.
+# (SCHED_IDLE) until the loop ends. That thread then runs late, as it may on
+# a busy machine, where the toolkit's teardown once waited for ever for it:
+# a close under load hung one time in three to five, so fifteen closes show
+# such a fault in nearly every run.
 set -euo pipefail
 
 # shellcheck source=tests/support/loopback.sh
@@ -232,23 +232,29 @@ read_geometry() {
 # loop's pid.
 busy=
 load_program() {
-    local cpu task
+    local cpu task idle=
     cpu=$(awk '/^Cpus_allowed_list:/ { split($2, first, /[-,]/); print first[1] }' /proc/self/status)
-    # For a few seconds only: a thread that runs only when the CPU is idle
-    # may wait as long as the loop runs, and the close is over well before.
-    taskset -c "$cpu" timeout 3 bash -c 'while :; do :; done' &
-    busy=$!
-    started+=("$busy")
     taskset -a -p -c "$cpu" "$app" >/dev/null || return 1
     # The threads' ids in the order they were made; comm holds 15 bytes of
     # the name.
     for task in $(printf '%s\n' /proc/"$app"/task/* | sed 's|.*/||' | sort -n); do
         if [[ $(cat "/proc/$app/task/$task/comm" 2>/dev/null) == WaylandEventTh* ]]; then
-            chrt --idle -p 0 "$task" >/dev/null
-            return
+            idle=$task
+            break
         fi
     done
-    return 1
+    [[ -n $idle ]] || return 1
+    chrt --idle -p 0 "$idle" >/dev/null || return 1
+    # For three seconds only, and then the thread runs as any other again:
+    # a thread that runs only when the CPU is idle may wait as long as the
+    # loop runs, and on a machine that is busy anyway, for ever; the close
+    # is over well before.
+    # One process, so that ending it by its pid ends the loop too.
+    taskset -c "$cpu" bash -c 'end=$((${EPOCHREALTIME/./} + 3000000))
+        while ((${EPOCHREALTIME/./} < end)); do :; done
+        chrt --other -p 0 "$1" 2>/dev/null' busy "$idle" &
+    busy=$!
+    started+=("$busy")
 }
 # As a user's click on the close button: the compositor asks the window to
 # close, and the program, its last window closed, ends normally.
