@@ -10,12 +10,22 @@ started=()
 # shellcheck source=tests/support/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
+# Only a child of this script is one it started: a pid it has waited for
+# already may since have been given to another process. A stopped one is let
+# go on first, so that it takes the signal; a running one is never sent
+# SIGCONT, which would undo the stop a tracer has just asked for (the leak
+# checker of an instrumented program, stopping its threads as it exits),
+# and the tracer would wait for ever.
 stop_started() {
-    local i
+    local i stat
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        # The fields after the command name, which is in parentheses and may
+        # hold anything: the state, then the parent's pid.
+        read -r stat 2>/dev/null <"/proc/${started[i]}/stat" || continue
+        stat=${stat##*) }
+        [[ ${stat#* } == "$$ "* ]] || continue
+        [[ $stat != T* ]] || kill -CONT "${started[i]}" 2>/dev/null || true
         kill "${started[i]}" 2>/dev/null || true
-        # One that a test stopped takes the signal once let go on.
-        kill -CONT "${started[i]}" 2>/dev/null || true
         wait "${started[i]}" 2>/dev/null || true
     done
     rm -rf "$work"
