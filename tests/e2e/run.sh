@@ -288,11 +288,13 @@ read_box_text() { # box, pattern (a glob) the whole text matches
 }
 box_text_copied() { # box, pattern; with width, clicks and next_click
     local -r heights=(16 12 20 24 8 28)
-    if (($(wait_clock) >= next_click)); then
+    wait_clock
+    if ((wait_now >= next_click)); then
         xdotool mousemove --window "$1" --sync $((width / 2)) "${heights[clicks++ % ${#heights[@]}]}" \
             click --repeat 3 --delay 80 1
         xdotool key ctrl+c
-        next_click=$(($(wait_clock) + 2000))
+        wait_clock
+        next_click=$((wait_now + 2000))
     fi
     text=$(clipboard)
     # shellcheck disable=SC2053 # the pattern is a glob

@@ -18,8 +18,11 @@
 #   look, else says "# WHAT held for only N s" and returns 1 at the first
 #   look it failed.
 
-# The clock, in milliseconds.
-wait_clock() { echo $((${EPOCHREALTIME/./} / 1000)); }
+# The clock, in milliseconds, into wait_now. Not printed for a command
+# substitution to read: bash 5.2 loses its place in one that a trap runs in
+# the middle of ("unexpected EOF while looking for matching `)'", and the
+# script ends), and xserver.sh waits for the X server's signal in here.
+wait_clock() { wait_now=$((${EPOCHREALTIME/./} / 1000)); }
 
 wait_until() {
     local watch=
@@ -29,14 +32,16 @@ wait_until() {
     fi
     local -r seconds=$1 what=$2
     shift 2
-    local -r deadline=$(($(wait_clock) + seconds * 1000))
+    wait_clock
+    local -r deadline=$((wait_now + seconds * 1000))
     while :; do
         "$@" && return 0
         if [[ -n $watch ]] && ! kill -0 "$watch" 2>/dev/null; then
             echo "# the program ended while waiting for $what" >&2
             return 1
         fi
-        (($(wait_clock) < deadline)) || break
+        wait_clock
+        ((wait_now < deadline)) || break
         sleep 0.1
     done
     echo "# gave up after $seconds s waiting for $what" >&2
@@ -46,14 +51,17 @@ wait_until() {
 holds_for() {
     local -r seconds=$1 what=$2
     shift 2
-    local -r start=$(wait_clock)
+    wait_clock
+    local -r start=$wait_now
     local -r deadline=$((start + seconds * 1000))
     while :; do
         if ! "$@"; then
-            echo "# $what held for only $((($(wait_clock) - start) / 1000)) s" >&2
+            wait_clock
+            echo "# $what held for only $(((wait_now - start) / 1000)) s" >&2
             return 1
         fi
-        (($(wait_clock) < deadline)) || return 0
+        wait_clock
+        ((wait_now < deadline)) || return 0
         sleep 0.1
     done
 }
