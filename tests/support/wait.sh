@@ -22,7 +22,9 @@
 # substitution to read: bash 5.2 loses its place in one that a trap runs in
 # the middle of ("unexpected EOF while looking for matching `)'", and the
 # script ends), and xserver.sh waits for the X server's signal in here.
-wait_clock() { wait_now=$((${EPOCHREALTIME/./} / 1000)); }
+# EPOCHREALTIME has six decimals, after the locale's decimal point (a comma
+# in the Spanish tests): the digits alone are the microseconds.
+wait_clock() { wait_now=$((${EPOCHREALTIME//[!0-9]/} / 1000)); }
 
 wait_until() {
     local watch=

@@ -250,8 +250,8 @@ load_program() {
     # loop runs, and on a machine that is busy anyway, for ever; the close
     # is over well before.
     # One process, so that ending it by its pid ends the loop too.
-    taskset -c "$cpu" bash -c 'end=$((${EPOCHREALTIME/./} + 3000000))
-        while ((${EPOCHREALTIME/./} < end)); do :; done
+    taskset -c "$cpu" bash -c 'end=$((${EPOCHREALTIME//[!0-9]/} + 3000000))
+        while ((${EPOCHREALTIME//[!0-9]/} < end)); do :; done
         chrt --other -p 0 "$1" 2>/dev/null' busy "$idle" &
     busy=$!
     started+=("$busy")
