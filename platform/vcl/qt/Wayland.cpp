@@ -85,19 +85,17 @@ Read readOnce(
 
 // Sends a sync request through onQueue, a wrapper bound to queue, and reads
 // and dispatches the queue until its answer is in or the deadline passes.
-Read awaitAnswer(wl_display* display, wl_display* onQueue, wl_event_queue* queue, bool& done)
+void awaitAnswer(wl_display* display, wl_display* onQueue, wl_event_queue* queue, bool& done)
 {
     wl_callback* sync = wl_display_sync(onQueue);
     wl_callback_add_listener(sync, &kAnswerListener, &done);
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    Read read = Read::made;
-    while (!done && (read = readOnce(display, queue, deadline)) == Read::made) {
+    while (!done && readOnce(display, queue, deadline) == Read::made) {
         if (wl_display_dispatch_queue_pending(display, queue) < 0)
             break;
     }
     if (!done)
         wl_callback_destroy(sync);
-    return read;
 }
 
 // A queue of one's own and a wrapper of the display bound to it, so that
