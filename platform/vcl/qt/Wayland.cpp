@@ -108,7 +108,13 @@ struct OwnQueue {
     {
         wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(onQueue), queue);
     }
-    ~OwnQueue() { wl_proxy_wrapper_destroy(onQueue); }
+    // The wrapper first: a queue destroyed while a proxy is still bound to
+    // it is a fault that libwayland reports.
+    ~OwnQueue()
+    {
+        wl_proxy_wrapper_destroy(onQueue);
+        wl_event_queue_destroy(queue);
+    }
     OwnQueue(const OwnQueue&) = delete;
     OwnQueue& operator=(const OwnQueue&) = delete;
 
@@ -151,7 +157,6 @@ void finishWaylandReads()
     OwnQueue own(display);
     bool done = false;
     awaitAnswer(display, own.onQueue, own.queue, done);
-    wl_event_queue_destroy(own.queue);
 }
 
 bool framesOfOurOwn()
@@ -169,7 +174,6 @@ bool framesOfOurOwn()
         bool done = false;
         awaitAnswer(display, own.onQueue, own.queue, done);
         wl_registry_destroy(registry);
-        wl_event_queue_destroy(own.queue);
         // A compositor that never answered is taken to frame its windows, as
         // the toolkit then does.
         return done && !offered;
