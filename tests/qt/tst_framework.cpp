@@ -120,7 +120,7 @@ private slots:
 
         bool ran = false;
         QTimer::singleShot(0, [&ran] { ran = true; });
-        QTRY_VERIFY(ran);
+        QVERIFY(QTest::qWaitFor([&ran] { return ran; }));
     }
 
     // The lookup's handler fails: the error reaches the box around the

@@ -26,8 +26,12 @@ private slots:
                      { QStringLiteral("windowmove"), QString::number(window->winId()),
                          QString::number(left), QString::number(top) }),
             0);
-        QTRY_COMPARE(form->left(), left);
-        QTRY_COMPARE(form->top(), top);
+        // The window manager moves the window in its own time; where it
+        // never gets there, the comparisons say where it is.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return form->left() == left && form->top() == top; }));
+        QCOMPARE(form->left(), left);
+        QCOMPARE(form->top(), top);
         QCOMPARE(window->x(), left);
     }
 };
