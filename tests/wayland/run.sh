@@ -95,18 +95,22 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # shellcheck source=tests/support/opener.sh
 source "$here/../support/opener.sh"
 
-# weston listens on its socket before it loads the shell, and a signal sent
-# before then would end it; the shell writes an empty list once it answers
-# them. The pixman renderer draws the output for the screenshot (the headless
+# weston listens on its socket before it loads the shell; the shell writes
+# an empty list once it reads its commands. The pixman renderer draws the output for the screenshot (the headless
 # backend draws nothing by default), --debug lets weston-screenshooter take
 # it, and weston never goes idle while an instrumented program starts. The
-# shell reads its commands from a FIFO; the script holds it open for reading
-# and writing, so that a write never waits for a reader.
+# shell reads its commands from a FIFO, which it holds open for reading and
+# writing. weston 10 takes the shell's file for --shell, later versions the
+# name before its "-shell.so".
 list=$work/toplevels commands=$work/commands
 mkfifo "$commands"
+shell_option=$test_shell
+if [[ $(weston --version) =~ ^weston\ ([0-9]+) ]] && ((BASH_REMATCH[1] >= 12)); then
+    shell_option=${test_shell%-shell.so}
+fi
 QUORVELT_TEST_SHELL_LIST=$list QUORVELT_TEST_SHELL_COMMANDS=$commands \
     weston --backend=headless-backend.so --use-pixman --width=800 --height=600 \
-    --shell="$test_shell" --no-config --idle-time=0 --socket=quorvelt-test --debug \
+    --shell="$shell_option" --no-config --idle-time=0 --socket=quorvelt-test --debug \
     >"$work/weston.log" 2>&1 &
 weston=$!
 started+=("$weston")
@@ -145,10 +149,16 @@ start() {
 }
 start
 
+# The shell's commands, one a line: the shell runs them in the order written.
+# The FIFO is opened for reading and writing, which never waits, and only for
+# the write: nothing the program starts holds it.
+to_shell() { printf '%s\n' "$*" 1<>"$commands"; }
+
 # The toplevels weston shows now, one "title<TAB>app id" a line.
 list_toplevels() {
     rm -f "$list"
-    kill -USR1 "$weston" 2>/dev/null || return 1
+    kill -0 "$weston" 2>/dev/null || return 1
+    to_shell list
     wait_until "$short_wait" "weston to list its toplevels" test -e "$list" && cat "$list"
 }
 
@@ -163,9 +173,6 @@ window_shown() {
     grep -qFx "$title"$'\t'"$app_id" <<<"$shown"
 }
 
-
-# The shell's commands, one a line: the shell runs them in the order written.
-to_shell() { printf '%s\n' "$*" >&"$shell_input"; }
 # Presses and releases keys of <linux/input-event-codes.h>, without KEY_:
 # TAB, or LEFTCTRL+C to hold Ctrl for the C.
 key() { # key[+key...] ...
@@ -256,13 +263,25 @@ load_program() {
     busy=$!
     started+=("$busy")
 }
+# The program prints nothing from its start to its end: a warning of the
+# toolkit's or of libwayland's (a queue destroyed while proxies are still
+# attached to it, say) is a fault of its own, even where it ends normally.
+expect_quiet() { # what
+    if [[ -s $work/program.log ]]; then
+        fail "$1: it printed"
+        show_log "the program's output" "$work/program.log"
+    else
+        pass "$1"
+    fi
+}
+
 # As a user's click on the close button: the compositor asks the window to
 # close, and the program, its last window closed, ends normally.
 close_window() { # under load: 1 or 0
     if (($1)) && ! load_program; then
         give_up "the program runs, on one CPU, a thread named WaylandEventThread"
     fi
-    kill -USR2 "$weston"
+    to_shell close
     if ! wait_for_exit; then
         describe_program
         kill -0 "$weston" 2>/dev/null || echo "# weston has ended"
@@ -275,7 +294,7 @@ close_window() { # under load: 1 or 0
     fi
     expect_eq "exit code after weston closes the window" 0 "$exit_status"
     # Each start writes the log anew.
-    ((exit_status == 0)) || show_log "the program's output" "$work/program.log"
+    expect_quiet "the program prints nothing from its start to its end"
 }
 
 what="a toplevel titled '$title' with app id '$app_id' appears"
@@ -299,10 +318,6 @@ if ((closes > 0)); then
     exit 0
 fi
 
-# Opened here, after the program has started, so that neither it nor what
-# it starts holds the FIFO too.
-exec {shell_input}<>"$commands"
-
 # weston in state T: stopped.
 weston_stopped() { [[ $(awk '{ print $3 }' "/proc/$weston/stat" 2>/dev/null) == T ]]; }
 if ((stop_at_close)); then
@@ -320,7 +335,7 @@ if ((stop_at_close)); then
     kill -CONT "$weston"
     expect_eq "weston was still stopped when the program ended" yes "$stopped_then"
     expect_eq "exit code after weston closes the window and stops" 0 "$exit_status"
-    ((exit_status == 0)) || show_log "the program's output" "$work/program.log"
+    expect_quiet "the program prints nothing from its start to its end"
     ((failures == 0)) || { echo "# $failures check(s) failed" >&2; exit 1; }
     exit 0
 fi
@@ -449,7 +464,6 @@ expect_as_it_was "a double click on the title"
 close_window 0
 
 if ((failures > 0)); then
-    show_log "the program's output" "$work/program.log"
     echo "# $failures check(s) failed" >&2
     exit 1
 fi

@@ -4,16 +4,16 @@
  * test script look at the toplevels, type into them, click on them, read
  * the clipboard and close them, with no client of its own:
  *
- *   SIGUSR1  writes one line "title<TAB>app id" for each toplevel shown into
- *            the file named by $QUORVELT_TEST_SHELL_LIST; the file appears
- *            whole, by a rename, once the list is written. The shell writes
- *            the first, empty list once it answers the signals and reads
- *            its commands.
- *   SIGUSR2  asks each toplevel shown to close (xdg_toplevel.close), as a
- *            compositor does when a user clicks the window's close button.
+ * one command a line, on the FIFO named by $QUORVELT_TEST_SHELL_COMMANDS:
  *
- * and, one a line, on the FIFO named by $QUORVELT_TEST_SHELL_COMMANDS:
- *
+ *   list                writes one line "title<TAB>app id" for each toplevel
+ *                       shown into the file named by
+ *                       $QUORVELT_TEST_SHELL_LIST; the file appears whole, by
+ *                       a rename, once the list is written. The shell writes
+ *                       the first, empty list once it reads its commands.
+ *   close               asks each toplevel shown to close
+ *                       (xdg_toplevel.close), as a compositor does when a
+ *                       user clicks the window's close button.
  *   key NAME[+NAME...]  presses the keys in order and releases them in the
  *                       reverse order, as a user presses Ctrl+C; each NAME
  *                       is a key of <linux/input-event-codes.h> without its
@@ -27,7 +27,7 @@
  *                       toplevel shown has taken on (acknowledged and
  *                       committed), one a line, into FILE, which appears
  *                       whole once written.
- *   close stop          asks each toplevel shown to close, as SIGUSR2 does,
+ *   close stop          asks each toplevel shown to close, as close does,
  *                       sends that to the clients at once, and stops weston
  *                       (SIGSTOP to itself): a compositor that stops
  *                       answering just after it asked the window to close.
@@ -53,14 +53,24 @@
  * panel client of its own. The headless backend has no input devices, so
  * the shell makes the seat itself, with the keyboard (on the compositor's
  * keymap, a US one by default) and the pointer that the commands work.
- * weston reads the signals and the FIFO on its event loop, so the work runs
- * between requests, never inside a signal handler.
+ * weston reads the FIFO on its event loop, so the work runs between
+ * requests. (Signals would not do: weston itself quits on some, SIGUSR2 among
+ * them in later versions.)
+ *
+ * It builds against libweston 10 and 14: where the two differ (14 merged
+ * libweston-desktop into libweston, gave positions a type of their own and
+ * maps surfaces and views through functions), the difference is in the
+ * section below the includes.
  */
 #define _POSIX_C_SOURCE 200809L
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
-#include <weston.h>
+#include <libweston/version.h>
+#if WESTON_VERSION_MAJOR >= 12
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 
 #include <errno.h>
 #include <fcntl.h>
@@ -74,7 +84,7 @@
 
 /* libweston exports these for its backends, which feed it their input
  * devices, but declares them only in headers it does not install; declared
- * here as weston 10 declares them. */
+ * here as weston declares them. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *ec,
 		      const char *seat_name);
 void weston_seat_release(struct weston_seat *seat);
@@ -82,11 +92,86 @@ int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keyma
 int weston_seat_init_pointer(struct weston_seat *seat);
 void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key,
 		enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
-void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
-			    double x, double y);
 void notify_button(struct weston_seat *seat, const struct timespec *time, int32_t button,
 		   enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat *seat);
+/* And weston's own executable this, for the shells it loads. */
+void screenshooter_create(struct weston_compositor *compositor);
+
+/* What the shell does as a toplevel commits, whatever the offset. */
+static void toplevel_committed(struct weston_desktop_surface *toplevel);
+
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
+			    struct weston_coord_global pos);
+
+static void
+move_pointer(struct weston_seat *seat, const struct timespec *time, double x, double y)
+{
+	notify_motion_absolute(seat, time, (struct weston_coord_global){ .c = weston_coord(x, y) });
+}
+
+/* Shows the view on the layer with its surface's corner at X, Y. */
+static void
+map_view(struct weston_view *view, struct weston_layer *layer, double x, double y)
+{
+	weston_view_set_position(view, (struct weston_coord_global){ .c = weston_coord(x, y) });
+	weston_view_move_to_layer(view, &layer->view_list);
+	weston_surface_map(view->surface);
+}
+
+static struct weston_coord
+view_position(const struct weston_view *view)
+{
+	return view->geometry.pos_offset;
+}
+
+static void
+committed(struct weston_desktop_surface *toplevel, struct weston_coord_surface offset, void *data)
+{
+	(void)offset;
+	(void)data;
+	toplevel_committed(toplevel);
+}
+#else
+void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
+			    double x, double y);
+
+static void
+move_pointer(struct weston_seat *seat, const struct timespec *time, double x, double y)
+{
+	notify_motion_absolute(seat, time, x, y);
+}
+
+static void
+map_view(struct weston_view *view, struct weston_layer *layer, double x, double y)
+{
+	weston_layer_entry_insert(&layer->view_list, &view->layer_link);
+	weston_view_set_position(view, (float)x, (float)y);
+	weston_view_update_transform(view);
+	view->surface->is_mapped = true;
+	view->is_mapped = true;
+}
+
+struct weston_coord {
+	double x, y;
+};
+
+static struct weston_coord
+view_position(const struct weston_view *view)
+{
+	return (struct weston_coord){ .x = view->geometry.x, .y = view->geometry.y };
+}
+
+static void
+committed(struct weston_desktop_surface *toplevel, int32_t sx, int32_t sy, void *data)
+{
+	(void)sx;
+	(void)sy;
+	(void)data;
+	toplevel_committed(toplevel);
+}
+#endif
 
 /* A read of the clipboard into a file, as the client sends the text. */
 struct clipboard_read {
@@ -103,8 +188,6 @@ struct test_shell {
 	struct weston_layer layer; /* the toplevels shown */
 	struct weston_seat seat;
 	const char *list_path;
-	struct wl_event_source *list_source;
-	struct wl_event_source *close_source;
 	int commands_fd;
 	struct wl_event_source *commands_source;
 	char commands[4096]; /* what has come of the line being read */
@@ -141,22 +224,15 @@ surface_removed(struct weston_desktop_surface *toplevel, void *data)
  * draws its own decorations, so the window geometry's corner goes to the
  * output's. */
 static void
-committed(struct weston_desktop_surface *toplevel, int32_t sx, int32_t sy, void *data)
+toplevel_committed(struct weston_desktop_surface *toplevel)
 {
 	struct weston_view *view = weston_desktop_surface_get_user_data(toplevel);
 	struct weston_surface *surface = weston_desktop_surface_get_surface(toplevel);
 	struct weston_geometry geometry = weston_desktop_surface_get_geometry(toplevel);
 
-	(void)sx;
-	(void)sy;
-	(void)data;
 	if (!view || weston_surface_is_mapped(surface) || surface->width == 0)
 		return;
-	weston_layer_entry_insert(&shell.layer.view_list, &view->layer_link);
-	weston_view_set_position(view, (float)-geometry.x, (float)-geometry.y);
-	weston_view_update_transform(view);
-	surface->is_mapped = true;
-	view->is_mapped = true;
+	map_view(view, &shell.layer, -geometry.x, -geometry.y);
 	weston_desktop_surface_set_activated(toplevel, true);
 	weston_view_activate_input(view, &shell.seat, WESTON_ACTIVATE_FLAG_NONE);
 	weston_surface_damage(surface);
@@ -209,18 +285,16 @@ finish_part(FILE *file, const char *part, const char *path)
 		weston_log("test shell: cannot write %s\n", path);
 }
 
-static int
-list_toplevels(int signal_number, void *data)
+static void
+list_toplevels(void)
 {
 	char part[4096];
 	struct weston_view *view;
 	FILE *file;
 
-	(void)signal_number;
-	(void)data;
 	file = open_part(shell.list_path, part, sizeof part);
 	if (!file)
-		return 0;
+		return;
 	wl_list_for_each(view, &shell.layer.view_list.link, layer_link.link) {
 		struct weston_desktop_surface *toplevel =
 			weston_surface_get_desktop_surface(view->surface);
@@ -230,19 +304,15 @@ list_toplevels(int signal_number, void *data)
 		fprintf(file, "%s\t%s\n", title ? title : "", app_id ? app_id : "");
 	}
 	finish_part(file, part, shell.list_path);
-	return 0;
 }
 
-static int
-close_toplevels(int signal_number, void *data)
+static void
+close_toplevels(void)
 {
 	struct weston_view *view;
 
-	(void)signal_number;
-	(void)data;
 	wl_list_for_each(view, &shell.layer.view_list.link, layer_link.link)
 		weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
-	return 0;
 }
 
 static void
@@ -257,9 +327,10 @@ write_geometry(const char *path)
 	wl_list_for_each(view, &shell.layer.view_list.link, layer_link.link) {
 		struct weston_geometry geometry = weston_desktop_surface_get_geometry(
 			weston_surface_get_desktop_surface(view->surface));
+		struct weston_coord position = view_position(view);
 
-		fprintf(file, "%.0f %.0f %d %d\n", (double)view->geometry.x + geometry.x,
-			(double)view->geometry.y + geometry.y, geometry.width, geometry.height);
+		fprintf(file, "%.0f %.0f %d %d\n", position.x + geometry.x,
+			position.y + geometry.y, geometry.width, geometry.height);
 	}
 	finish_part(file, part, path);
 }
@@ -286,7 +357,7 @@ write_states(const char *path)
 static void
 close_and_stop(void)
 {
-	close_toplevels(0, NULL);
+	close_toplevels();
 	wl_display_flush_clients(shell.compositor->wl_display);
 	raise(SIGSTOP);
 }
@@ -449,7 +520,7 @@ click(double x, double y)
 	struct timespec now;
 
 	weston_compositor_get_time(&now);
-	notify_motion_absolute(&shell.seat, &now, x, y);
+	move_pointer(&shell.seat, &now, x, y);
 	notify_pointer_frame(&shell.seat);
 	notify_button(&shell.seat, &now, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
 	notify_pointer_frame(&shell.seat);
@@ -467,7 +538,11 @@ run_command(char *line)
 
 	if (argument)
 		*argument++ = '\0';
-	if (!argument || !*argument)
+	if (strcmp(line, "list") == 0 && !argument)
+		list_toplevels();
+	else if (strcmp(line, "close") == 0 && !argument)
+		close_toplevels();
+	else if (!argument || !*argument)
 		weston_log("test shell: command '%s' wants an argument\n", line);
 	else if (strcmp(line, "key") == 0)
 		press_keys(argument);
@@ -525,8 +600,6 @@ destroy_shell(struct wl_listener *listener, void *data)
 	wl_list_for_each_safe(read_into, next, &shell.clipboard_reads, link)
 		end_clipboard_read(read_into, false);
 	wl_list_remove(&shell.destroy_listener.link);
-	wl_event_source_remove(shell.list_source);
-	wl_event_source_remove(shell.close_source);
 	wl_event_source_remove(shell.commands_source);
 	close(shell.commands_fd);
 	weston_seat_release(&shell.seat);
@@ -566,18 +639,15 @@ wet_shell_init(struct weston_compositor *compositor, int *argc, char *argv[])
 	weston_layer_init(&shell.layer, compositor);
 	weston_layer_set_position(&shell.layer, WESTON_LAYER_POSITION_NORMAL);
 	shell.desktop = weston_desktop_create(compositor, &desktop_api, NULL);
-	shell.list_source = wl_event_loop_add_signal(loop, SIGUSR1, list_toplevels, NULL);
-	shell.close_source = wl_event_loop_add_signal(loop, SIGUSR2, close_toplevels, NULL);
 	shell.commands_source = wl_event_loop_add_fd(loop, shell.commands_fd, WL_EVENT_READABLE,
 						     read_commands, NULL);
-	if (!shell.desktop || !shell.list_source || !shell.close_source ||
-	    !shell.commands_source) {
+	if (!shell.desktop || !shell.commands_source) {
 		weston_log("test shell: cannot start\n");
 		return -1;
 	}
 	shell.destroy_listener.notify = destroy_shell;
 	wl_signal_add(&compositor->destroy_signal, &shell.destroy_listener);
 	screenshooter_create(compositor);
-	list_toplevels(0, NULL);
+	list_toplevels();
 	return 0;
 }
