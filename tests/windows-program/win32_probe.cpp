@@ -353,6 +353,10 @@ int doDefaultAction(HWND window, const char* row)
 
 int main(int argc, char* argv[])
 {
+    // The program reads the display unscaled, as a process that fits itself
+    // to the density; so must what checks it, or the system (Wine 10, for
+    // one) gives this process figures scaled to 96 pixels an inch.
+    SetProcessDPIAware();
     const std::string mode = argc >= 2 ? argv[1] : "";
     if ((mode == "accessible" && argc == 3) || (mode == "do-default" && argc == 4)) {
         HWND window = findWindow(argv[2]);
