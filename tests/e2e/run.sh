@@ -14,6 +14,9 @@
 #
 # Usage: run.sh [--wine WINE WINESERVER WIN32_PROBE] SCENARIO ...
 #        run.sh lookup-window      QUORVELT OUTPUT_DIR
+#        run.sh --wine ... lookup-window QUORVELT OUTPUT_DIR RECORDING_WSOCK32
+#        (RECORDING_WSOCK32: a wsock32.dll that passes every call on to the
+#        system's and writes down what each lookup of a name gave)
 #        run.sh keyboard-and-link  QUORVELT OUTPUT_DIR
 #        run.sh --wine ... keyboard-and-link QUORVELT OUTPUT_DIR PLANTED_SHELL32
 #        (PLANTED_SHELL32: a shell32.dll put beside the program, which it
@@ -379,7 +382,7 @@ close_with_alt_f4() {
 source "$here/scenarios.sh"
 
 case $scenario in
-lookup-window) lookup_window ;;
+lookup-window) lookup_window "${4:-}" ;;
 keyboard-and-link) keyboard_and_link "${4:-}" ;;
 failed-start-up) failed_start_up "$4" ;;
 damaged-description) damaged_description ;;

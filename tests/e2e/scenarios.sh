@@ -6,11 +6,21 @@
 # (on_windows), takes the same walks where it has them; each place where it
 # differs says how and why, and the scenarios it has not say why above them.
 
+# The Windows program gets a wsock32.dll beside a copy of it that passes
+# every call on to the system's and writes down what each lookup of a name
+# gave (recorder), so that the test knows the order the system gave.
 lookup_window() {
+    local -r recorder=${1:-}
     local geometry frame extents hints motif flags functions decorations bound system style
-    local class=quorvelt
+    local class=quorvelt first=10.50.0.7 given
 
-    show_lookup_window
+    if on_windows; then
+        record=$work/lookups
+        export QUORVELT_LOOKUP_RECORD="Z:${record//\//\\}"
+        show_lookup_window "$recorder"
+    else
+        show_lookup_window
+    fi
 
     # The window as the window manager sees it. Wine names the class of a
     # program's windows after its file, quorvelt.exe.
@@ -123,12 +133,22 @@ lookup_window() {
     copy_field "${ip_field[@]}"
     expect_clipboard "forward lookup of an empty name gives 0.0.0.0" 0.0.0.0 "the address field"
 
-    # A name with three addresses: the first in file order, neither the
-    # smallest nor the largest.
+    # A name with three addresses: the first in the order the system's
+    # resolver gives them. glibc gives the hosts file's order, in which the
+    # first is neither the smallest nor the largest. Wine 10 gives each
+    # process an order of its own, the same for each of its lookups: the
+    # order written down for the program's own lookup.
     replace_field "${name_field[@]}" several.quorvelt.test
     click "${ip_button[@]}"
+    if on_windows; then
+        wait_until "$long_wait" "the program's lookup of several.quorvelt.test to be written down" \
+            recorded several.quorvelt.test || give_up "the system's answer to the program is written down"
+        expect_eq "the system gave the hosts file's three addresses" "10.50.0.3 10.50.0.7 10.50.0.9" \
+            "$(tr ' ' '\n' <<<"$given" | sort | xargs)"
+        first=${given%% *}
+    fi
     copy_field "${ip_field[@]}"
-    expect_clipboard "forward lookup gives the first address in file order" 10.50.0.7 \
+    expect_clipboard "forward lookup gives the first address in the system's order" "$first" \
         "the address field"
     screenshot "$frame" "$output/lookup-window.png"
 
@@ -138,6 +158,13 @@ lookup_window() {
     expect_field_empty "failed forward lookup empties the address field" "${ip_field[@]}" unanswered
 
     close_with_alt_f4
+}
+
+# The addresses the system gave the program's last lookup of a name, as the
+# recording wsock32.dll wrote them down, in given; 1 while there is none.
+recorded() { # name
+    given=$(awk -F '\t' -v name="$1" '$1 == name { line = $2; found = 1 }
+        END { if (found) print line; exit !found }' "$record" 2>/dev/null)
 }
 
 # The Windows program is run from a folder that holds a shell32.dll of
