@@ -130,7 +130,7 @@ source "$here/../support/program.sh"
 # They are told apart by the functions that allocated them, which only the
 # slow unwinder finds: libwayland-client keeps no frame pointers. (Nothing
 # else is preloaded.)
-cat "$here/../sanitizers/drivers.supp" "$here/lsan.supp" >"$work/lsan.supp"
+cat "$here/../sanitizers/libraries.supp" "$here/lsan.supp" >"$work/lsan.supp"
 # Under load, at times, two libraries leave something unfreed that the
 # walk never sees: Qt's Wayland plugin the proxy of a window's surface,
 # destroyed (80 bytes from QWaylandWindow::initializeWlSurface, about once
@@ -145,7 +145,8 @@ fi
 start() {
     # shellcheck disable=SC2119
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp" start_program
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp:print_suppressions=0" \
+        start_program
 }
 start
 
