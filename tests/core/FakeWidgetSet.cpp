@@ -291,6 +291,20 @@ void FakeWidgetSet::setWindowState(vcl::TForm& form, vcl::TWindowState state)
     peerOf(form).events().windowStateChanged(state);
 }
 
+vcl::TColorScheme FakeWidgetSet::colorScheme(vcl::TColor background) const
+{
+    vcl::TColorScheme scheme = colors;
+    if (!vcl::isSystemColor(background))
+        scheme.background = background;
+    return scheme;
+}
+
+void FakeWidgetSet::changeColors(vcl::TForm& form, const vcl::TColorScheme& to)
+{
+    colors = to;
+    peerOf(form).events().colorsChanged();
+}
+
 void FakeWidgetSet::moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize)
 {
     FakeForm& window = peerOf(form);

@@ -266,6 +266,9 @@ public:
         vcl::ws::ApplicationEvents& events, const vcl::ws::ApplicationState& state) override;
     std::unique_ptr<vcl::ws::FormPeer> createForm(
         vcl::ws::FormEvents& events, const vcl::ws::FormState& state) override;
+    // The desktop's colours (colors), the background as given where it is
+    // RGB.
+    [[nodiscard]] vcl::TColorScheme colorScheme(vcl::TColor background) const override;
     std::unique_ptr<vcl::ws::EditPeer> createEdit(vcl::ws::FormPeer& parent,
         vcl::ws::EditEvents& events, const vcl::ws::ControlState& state) override;
     std::unique_ptr<vcl::ws::ButtonPeer> createButton(vcl::ws::FormPeer& parent,
@@ -304,6 +307,8 @@ public:
     // minimizes it where each window has a button of its own), and tells
     // the form after.
     void setWindowState(vcl::TForm& form, vcl::TWindowState state);
+    // The desktop's colours become these, and the form's window is told.
+    void changeColors(vcl::TForm& form, const vcl::TColorScheme& to);
     // The user or the desktop moves and resizes the form's window.
     void moveWindow(vcl::TForm& form, int left, int top, vcl::TSize clientSize);
     // The program's button on the desktop: the user minimizes or restores
@@ -329,6 +334,8 @@ public:
     static inline std::function<void(FakeWidgetSet&)> onMade;
 
     int pixelsPerInch = 96;
+    // The desktop's colour scheme, its background the system's button face.
+    vcl::TColorScheme colors;
     int textHeight = 13;
     int showState = 1;
     // The application's native side cannot be made: createApplication

@@ -1,8 +1,9 @@
 // A small form for the Win32 widget set's tests: two edits, each with a
 // button, in tab order, and a link docked along the bottom, in Spanish as
 // the lookup window's is. Each edit's change makes its own button the
-// default, as the lookup window's do. Written in UTF-8, stored in the
-// program's 8-bit text.
+// default, as the lookup window's do. A note in a fixed colour and the
+// link's fixed blue are drawn as described where they can be read. Written
+// in UTF-8, stored in the program's 8-bit text.
 object formPeers: TformPeers
   Left = 40
   Top = 30
@@ -47,6 +48,12 @@ object formPeers: TformPeers
     TabOrder = 3
     OnClick = BClick
   end
+  object lNote: TLabel
+    Left = 150
+    Top = 80
+    Caption = 'Nota fija'
+    Font.Color = clMaroon
+  end
   object lLink: TLabel
     Left = 0
     Top = 100
@@ -57,6 +64,7 @@ object formPeers: TformPeers
     Alignment = taCenter
     AutoSize = False
     Caption = 'Más programas'
+    Font.Color = clBlue
     OnClick = LinkClick
   end
 end

@@ -17,7 +17,7 @@ public:
     {
         readDescription("TformPeers",
             { field("txtA", txtA), field("bA", bA), field("txtB", txtB), field("bB", bB),
-                field("lLink", lLink) },
+                field("lNote", lNote), field("lLink", lLink) },
             { handler("AChange", &TformPeers::aChange), handler("BChange", &TformPeers::bChange),
                 handler("AClick", &TformPeers::aClick), handler("BClick", &TformPeers::bClick),
                 handler("LinkClick", &TformPeers::linkClick) });
@@ -43,6 +43,7 @@ public:
     vcl::TButton* bA = nullptr;
     vcl::TEdit* txtB = nullptr;
     vcl::TButton* bB = nullptr;
+    vcl::TLabel* lNote = nullptr;
     vcl::TLabel* lLink = nullptr;
     int aChanges = 0;
     int bChanges = 0;

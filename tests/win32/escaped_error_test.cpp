@@ -109,6 +109,7 @@ public:
     void moved(int /*left*/, int /*top*/) override { }
     void resized(vcl::TSize /*clientSize*/) override { }
     void windowStateChanged(vcl::TWindowState /*state*/) override { }
+    void colorsChanged() override { }
 };
 
 // A label of the test form's released over, by a control's procedure.

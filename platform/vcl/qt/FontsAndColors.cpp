@@ -1,6 +1,7 @@
 #include "FontsAndColors.h"
 
 #include "Text.h"
+#include "WidgetSet.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -87,6 +88,20 @@ void applyFont(QWidget& widget, const TFont& font, QPalette::ColorRole textRole)
     QPalette palette = widget.palette();
     palette.setColor(textRole, toQColor(font.color));
     widget.setPalette(palette);
+}
+
+// The application's palette, which the desktop's theme gives. Qt tells of
+// no high-contrast mode: a high-contrast theme is a palette like any other.
+TColorScheme WidgetSet::colorScheme(TColor background) const
+{
+    const QPalette palette = QGuiApplication::palette();
+    const auto rgbOf
+        = [](const QColor& color) { return rgb(color.red(), color.green(), color.blue()); };
+    TColorScheme scheme;
+    scheme.background = rgbOf(toQColor(background));
+    scheme.windowText = rgbOf(palette.color(QPalette::WindowText));
+    scheme.link = rgbOf(palette.color(QPalette::Link));
+    return scheme;
 }
 
 } // namespace vcl::qt

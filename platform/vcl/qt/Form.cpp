@@ -80,6 +80,12 @@ protected:
         case QEvent::WindowStateChange:
             events_.windowStateChanged(windowStateOf(windowState()));
             break;
+        // The desktop's palette changed, or a theme's: the core may draw
+        // the texts in other colours now.
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+            events_.colorsChanged();
+            break;
         default:
             break;
         }

@@ -43,8 +43,21 @@ void TControl::setFont(const TFont& font)
     font_ = font;
     parentFont_ = false;
     if (ws::ControlPeer* native = peer())
-        native->setFont(font_);
+        native->setFont(drawnFont());
     appearanceChanged();
+}
+
+TFont TControl::drawnFont() const
+{
+    TFont drawn = font();
+    drawn.color = drawnTextColor(drawn.color, textRole(), form_->colorScheme());
+    return drawn;
+}
+
+void TControl::colorsChanged()
+{
+    if (ws::ControlPeer* native = peer())
+        native->setFont(drawnFont());
 }
 
 bool TControl::assignText(const std::string& text)
@@ -67,7 +80,7 @@ void TControl::accessibleChanged()
 
 ws::ControlState TControl::peerState() const
 {
-    return { name(), bounds_, text_, font(), accessible() };
+    return { name(), bounds_, text_, drawnFont(), accessible() };
 }
 
 bool TControl::setProperty(const std::string& property, const DescriptionValue& value)

@@ -125,6 +125,7 @@ void TForm::createWindow()
     if (Application == nullptr)
         throw std::logic_error("forms are shown by the application object");
     ws::WidgetSet& widgetSet = Application->widgetSet();
+    colors_ = widgetSet.colorScheme(color_);
     const TSize described { clientWidth_, clientHeight_ };
     // A screen reader reads the form as a window, by its caption.
     ws::AccessibleState accessible;
@@ -142,6 +143,19 @@ void TForm::createWindow()
     if (TSize { clientWidth_, clientHeight_ } != described)
         peer_->setPlacement(left_, top_, { clientWidth_, clientHeight_ });
     updateActiveButton();
+}
+
+// The controls' text is drawn again in the colours the new scheme gives it.
+void TForm::colorsChanged()
+{
+    if (Application == nullptr || peer_ == nullptr)
+        return;
+    const TColorScheme now = Application->widgetSet().colorScheme(color_);
+    if (now == colors_)
+        return;
+    colors_ = now;
+    for (TControl* control : controls())
+        control->colorsChanged();
 }
 
 void TForm::fitToDisplay()

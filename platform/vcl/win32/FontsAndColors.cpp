@@ -1,5 +1,7 @@
 #include "FontsAndColors.h"
 
+#include "WidgetSet.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -26,6 +28,21 @@ COLORREF toColorRef(TColor color)
     if (isSystemColor(color))
         return GetSysColor(static_cast<int>(color & ~kSystemColor));
     return RGB(redOf(color), greenOf(color), blueOf(color));
+}
+
+// The system's colours, and its high-contrast mode, in which a program draws
+// in the system's colours alone.
+TColorScheme WidgetSet::colorScheme(TColor background) const
+{
+    HIGHCONTRASTA contrast {};
+    contrast.cbSize = sizeof contrast;
+    TColorScheme scheme;
+    scheme.background = toColorRef(background);
+    scheme.windowText = GetSysColor(COLOR_WINDOWTEXT);
+    scheme.link = GetSysColor(COLOR_HOTLIGHT);
+    scheme.highContrast = SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
+        && (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    return scheme;
 }
 
 } // namespace vcl::win32

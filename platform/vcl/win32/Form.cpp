@@ -49,16 +49,17 @@ const ws::AccessibleState* formDescription(HWND window)
 
 // Made in the state the framework hands over, caption, border and placement
 // in the one call that creates the window. A system colour's brush is the
-// system's own, which follows the desktop's colours.
+// system's own, looked up at each use: a change of the system's colours may
+// replace it (Wine's does).
 Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::FormState& state)
     : events_(events)
     , application_(application)
     , accessible_(state.accessible)
+    , color_(state.color)
 {
     backgroundColor_ = toColorRef(state.color);
     ownsBackground_ = !isSystemColor(state.color);
-    background_ = ownsBackground_ ? CreateSolidBrush(backgroundColor_)
-                                  : GetSysColorBrush(static_cast<int>(state.color & ~kSystemColor));
+    background_ = ownsBackground_ ? CreateSolidBrush(backgroundColor_) : nullptr;
     const DWORD style = windowStyle(state.sizeable, state.borderIcons);
     const SIZE outer = outerSize(style, state.clientSize);
     window_ = CreateWindowExA(0, kFormClass, state.caption.c_str(), style, state.left, state.top,
@@ -68,6 +69,12 @@ Form::Form(ApplicationWindow& application, ws::FormEvents& events, const ws::For
             DeleteObject(background_);
         throw std::runtime_error("cannot create a form's window");
     }
+}
+
+HBRUSH Form::background() const
+{
+    return ownsBackground_ ? background_
+                           : GetSysColorBrush(static_cast<int>(color_ & ~kSystemColor));
 }
 
 Form::~Form()
@@ -173,10 +180,19 @@ bool Form::dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         result = reinterpret_cast<LRESULT>(brush);
         return true;
     }
+    // Another colour scheme, or the high-contrast mode turned on or off
+    // (which the system announces as a setting): the background is looked
+    // up again, the core given the new colours, and the window drawn anew.
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        backgroundColor_ = toColorRef(color_);
+        events_.colorsChanged();
+        InvalidateRect(window_, nullptr, TRUE);
+        return false;
     case WM_ERASEBKGND: {
         RECT client {};
         GetClientRect(window_, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background());
         result = 1;
         return true;
     }

@@ -31,7 +31,7 @@ public:
 
     // The brush and the colour of the window's background, which opaque
     // labels are filled with too.
-    [[nodiscard]] HBRUSH background() const { return background_; }
+    [[nodiscard]] HBRUSH background() const;
     [[nodiscard]] COLORREF backgroundColor() const { return backgroundColor_; }
     // What the window is to a screen reader.
     [[nodiscard]] const ws::AccessibleState& accessible() const { return accessible_; }
@@ -50,6 +50,8 @@ private:
     ws::AccessibleState accessible_;
     ::HWND window_ = nullptr;
     HBRUSH background_ = nullptr;
+    // The form's colour as described, and as the system draws it now.
+    TColor color_ = 0;
     COLORREF backgroundColor_ = 0;
     bool ownsBackground_ = false;
 };

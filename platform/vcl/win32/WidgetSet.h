@@ -21,6 +21,7 @@ public:
         ws::ApplicationEvents& events, const ws::ApplicationState& state) override;
     std::unique_ptr<ws::FormPeer> createForm(
         ws::FormEvents& events, const ws::FormState& state) override;
+    [[nodiscard]] TColorScheme colorScheme(TColor background) const override;
     std::unique_ptr<ws::EditPeer> createEdit(
         ws::FormPeer& parent, ws::EditEvents& events, const ws::ControlState& state) override;
     std::unique_ptr<ws::ButtonPeer> createButton(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/Component.h"
+#include "vcl/Contrast.h"
 #include "vcl/Types.h"
 #include "vcl/WidgetSet.h"
 
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] const TFont& font() const;
     void setFont(const TFont& font);
     [[nodiscard]] bool parentFont() const { return parentFont_; }
+    // The font as the text is drawn: the font in use, its colour as the
+    // form's colour scheme lets it be read (vcl/Contrast.h).
+    [[nodiscard]] TFont drawnFont() const;
 
     [[nodiscard]] const std::string& caption() const { return text_; }
 
@@ -61,10 +65,14 @@ protected:
     [[nodiscard]] ws::ControlState peerState() const;
     // The text or the font changed.
     virtual void appearanceChanged() { }
+    // What the text is to the desktop's scheme.
+    [[nodiscard]] virtual TTextRole textRole() const { return TTextRole::text; }
 
 private:
     friend class TForm;
     virtual void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) = 0;
+    // The form's colour scheme changed.
+    void colorsChanged();
 
     TForm* form_;
     TRect bounds_;

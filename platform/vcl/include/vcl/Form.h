@@ -63,6 +63,9 @@ public:
     [[nodiscard]] int clientHeight() const { return clientHeight_; }
     [[nodiscard]] TColor color() const { return color_; }
     [[nodiscard]] const TFont& font() const { return font_; }
+    // The desktop's colours that the controls' text is drawn in and on, as
+    // they were when the window was made or last changed.
+    [[nodiscard]] const TColorScheme& colorScheme() const { return colors_; }
     [[nodiscard]] bool sizeable() const { return sizeable_; }
     [[nodiscard]] const ws::TBorderIcons& borderIcons() const { return borderIcons_; }
     [[nodiscard]] int pixelsPerInch() const { return pixelsPerInch_; }
@@ -118,6 +121,7 @@ public:
     void moved(int left, int top) override;
     void resized(TSize clientSize) override;
     void windowStateChanged(TWindowState state) override;
+    void colorsChanged() override;
 
     // Moves the focus along the tab order, from the focused control.
     void selectNext(bool forward);
@@ -174,6 +178,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     TColor color_ = clBtnFace;
+    TColorScheme colors_;
     TFont font_;
     bool sizeable_ = true;
     ws::TBorderIcons borderIcons_;

@@ -60,6 +60,12 @@ public:
 
 protected:
     void appearanceChanged() override;
+    // A link's text takes the scheme's link colour where its own would not
+    // be read.
+    [[nodiscard]] TTextRole textRole() const override
+    {
+        return isLink() ? TTextRole::link : TTextRole::text;
+    }
 
 private:
     void createPeer(ws::WidgetSet& widgetSet, ws::FormPeer& parent) override;

@@ -41,6 +41,23 @@ constexpr bool isSystemColor(TColor color) { return (color & kSystemColor) != 0;
 constexpr int redOf(TColor color) { return static_cast<int>(color & 0xFF); }
 constexpr int greenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
 constexpr int blueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr TColor rgb(int red, int green, int blue)
+{
+    return static_cast<TColor>(red) | static_cast<TColor>(green) << 8
+        | static_cast<TColor>(blue) << 16;
+}
+
+// The desktop's colours that a control's text is drawn in and on, each as
+// RGB, as the widget set reads them from the desktop's scheme: the
+// background the text is drawn on (the form's colour), the window text and
+// the link colour, and whether the system is in its high-contrast mode.
+struct TColorScheme {
+    TColor background = rgb(0xEF, 0xEF, 0xEF);
+    TColor windowText = clBlack;
+    TColor link = clBlue;
+    bool highContrast = false;
+    friend bool operator==(const TColorScheme&, const TColorScheme&) = default;
+};
 
 // The character sets a font can ask for, numbered as the system numbers them.
 inline constexpr int kAnsiCharset = 0;

@@ -92,6 +92,9 @@ public:
     virtual void moved(int left, int top) = 0;
     virtual void resized(TSize clientSize) = 0;
     virtual void windowStateChanged(TWindowState state) = 0;
+    // The desktop's colours changed: another scheme, or the high-contrast
+    // mode turned on or off.
+    virtual void colorsChanged() = 0;
 };
 
 class FormPeer;
@@ -290,6 +293,9 @@ public:
         ApplicationEvents& events, const ApplicationState& state)
         = 0;
     virtual std::unique_ptr<FormPeer> createForm(FormEvents& events, const FormState& state) = 0;
+    // The desktop's colours as they are now, with the background (RGB, or a
+    // system colour) as the scheme draws it.
+    [[nodiscard]] virtual TColorScheme colorScheme(TColor background) const = 0;
     virtual std::unique_ptr<EditPeer> createEdit(
         FormPeer& parent, EditEvents& events, const ControlState& state)
         = 0;
