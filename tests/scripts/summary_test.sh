@@ -60,7 +60,10 @@ expect() { # fail, status, lines...
     local -r fail=$1 status=$2
     shift 2
     local output got=0 line
-    output=$(cd "$work/tree" && FAIL=$fail PATH="$work/bin:$PATH" scripts/test 2>&1) || got=$?
+    # Every step is run, whatever the caller's own run of the suite leaves
+    # out (QUORVELT_WINDOWS=0 scripts/test runs this test too).
+    output=$(cd "$work/tree" && FAIL=$fail PATH="$work/bin:$PATH" \
+        env -u QUORVELT_WINDOWS scripts/test 2>&1) || got=$?
     local -r summary=$(sed -n '/^== summary$/,$ p' <<<"$output")
     local ok=1
     ((got == status)) || ok=0
