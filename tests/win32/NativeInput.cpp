@@ -139,4 +139,29 @@ void click(HWND window, int x, int y)
     mouseUp(window, Button::left, x, y);
 }
 
+std::vector<COLORREF> pixelsOf(HWND window, bool afresh)
+{
+    RECT client {};
+    GetClientRect(window, &client);
+    HDC shown = GetDC(window);
+    HDC memory = CreateCompatibleDC(shown);
+    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (afresh)
+        SendMessageA(
+            window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    else
+        BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, shown);
+    return pixels;
+}
+
 } // namespace win32test

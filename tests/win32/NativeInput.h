@@ -16,6 +16,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace win32test {
 
@@ -52,5 +53,10 @@ enum class Button { left, right };
 void mouseDown(HWND window, Button button, int x, int y);
 void mouseUp(HWND window, Button button, int x, int y);
 void click(HWND window, int x = 4, int y = 4);
+
+// A window's client area, pixel by pixel, row by row: as it shows now, what
+// it drew last and was not told to draw again; or drawn afresh into memory
+// as the window stands now (WM_PRINTCLIENT).
+std::vector<COLORREF> pixelsOf(HWND window, bool afresh);
 
 } // namespace win32test

@@ -23,29 +23,16 @@ struct Ink {
 Ink inkOf(HWND control)
 {
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    RECT client {};
-    GetClientRect(control, &client);
-    HDC shown = GetDC(control);
-    HDC copy = CreateCompatibleDC(shown);
-    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
-    Ink ink { GetPixel(copy, 0, 0), GetPixel(copy, 0, 0) };
+    const std::vector<COLORREF> pixels = pixelsOf(control, false);
+    Ink ink { pixels.front(), pixels.front() };
     double most = 1;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x) {
-            const COLORREF pixel = GetPixel(copy, x, y);
-            const double ratio = vcl::contrastRatio(pixel, ink.background);
-            if (ratio > most) {
-                most = ratio;
-                ink.text = pixel;
-            }
+    for (const COLORREF pixel : pixels) {
+        const double ratio = vcl::contrastRatio(pixel, ink.background);
+        if (ratio > most) {
+            most = ratio;
+            ink.text = pixel;
         }
     }
-    SelectObject(copy, previous);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(control, shown);
     return ink;
 }
 

@@ -9,34 +9,6 @@
 namespace win32test {
 namespace {
 
-// A window's client area, pixel by pixel: as it shows now, what it drew
-// last and was not told to draw again; or drawn afresh into memory as the
-// window stands now (WM_PRINTCLIENT).
-std::vector<COLORREF> pixelsOf(HWND window, bool afresh)
-{
-    RECT client {};
-    GetClientRect(window, &client);
-    HDC shown = GetDC(window);
-    HDC memory = CreateCompatibleDC(shown);
-    HBITMAP bitmap = CreateCompatibleBitmap(shown, client.right, client.bottom);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    if (afresh)
-        SendMessageA(
-            window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-    else
-        BitBlt(memory, 0, 0, client.right, client.bottom, shown, 0, 0, SRCCOPY);
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < client.bottom; ++y) {
-        for (int x = 0; x < client.right; ++x)
-            pixels.push_back(GetPixel(memory, x, y));
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, shown);
-    return pixels;
-}
-
 // How many of the pixels a window shows differ from its fresh drawing: a
 // button whose style changed without its being drawn again still shows the
 // old frame.
