@@ -14,13 +14,9 @@ lookup_window() {
     local geometry frame extents hints motif flags functions decorations bound system style
     local class=quorvelt first=10.50.0.7 given
 
-    if on_windows; then
-        record=$work/lookups
-        export QUORVELT_LOOKUP_RECORD="Z:${record//\//\\}"
-        show_lookup_window "$recorder"
-    else
-        show_lookup_window
-    fi
+    record=$work/lookups
+    on_windows && export QUORVELT_LOOKUP_RECORD="Z:${record//\//\\}"
+    show_lookup_window ${recorder:+"$recorder"}
 
     # The window as the window manager sees it. Wine names the class of a
     # program's windows after its file, quorvelt.exe.

@@ -96,7 +96,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 source "$here/../support/opener.sh"
 
 # weston listens on its socket before it loads the shell; the shell writes
-# an empty list once it reads its commands. The pixman renderer draws the output for the screenshot (the headless
+# an empty list once it reads its commands. The pixman renderer draws the
+# output for the screenshot (the headless
 # backend draws nothing by default), --debug lets weston-screenshooter take
 # it, and weston never goes idle while an instrumented program starts. The
 # shell reads its commands from a FIFO, which it holds open for reading and
